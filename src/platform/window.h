@@ -1,0 +1,51 @@
+// The game's window and the events that reach it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/geometry.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace nine::platform {
+
+struct WindowOptions {
+  std::string title;
+  Size size{1280, 720};    // In the desktop's points; a high-density screen gives more pixels.
+  bool offscreen = false;  // Needs no display. Its size is fixed: for another size, make another window.
+};
+
+class Window {
+ public:
+  // Throws std::runtime_error, worded for the player, when there is no display to open it on.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* Native() const { return window; }
+  // An offscreen window has no display to keep pace with, so it is drawn without vsync.
+  bool Offscreen() const { return offscreen; }
+  bool Minimised() const;
+  Size PixelSize() const;
+
+  // Everything that has happened since the last call, oldest first.
+  std::vector<Event> PollEvents();
+
+ private:
+  std::optional<Event> Translate(const SDL_Event& event);
+  std::optional<Event> TranslateWindowEvent(const SDL_Event& event) const;
+  PointerEvent TranslateFinger(const SDL_Event& event, PointerAction action);
+  PointerEvent MouseAt(PointerAction action, int x, int y) const;
+
+  SDL_Window* window = nullptr;
+  bool offscreen;
+  std::vector<std::optional<int64_t>> fingers;  // The system's id for pointer 1, 2, ...; empty once lifted.
+};
+
+}  // namespace nine::platform
