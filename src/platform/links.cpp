@@ -10,7 +10,8 @@
 namespace nine::platform {
 namespace {
 
-constexpr std::string_view kSchemes[] = {"http://", "https://", "market://"};
+constexpr std::string_view kSchemes[] = {"http://", "https://",
+                                         "appstream://"};  // The last opens the software store.
 
 bool IsSafe(std::string_view address) {
   const auto opensIt = [address](std::string_view scheme) {
