@@ -1,0 +1,34 @@
+// The component types that content files may name.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "engine/base/names.h"
+
+namespace nine {
+
+class Component;
+
+// One per run: PerRun<Registry>().
+class Registry {
+ public:
+  // Each goes by the name of its class.
+  template <class... Types>
+  void Add() {
+    (makers.emplace(TypeName<Types>(), &Make<Types>), ...);
+  }
+
+ private:
+  friend class SceneBuilder;
+
+  template <class T>
+  static std::unique_ptr<Component> Make() {
+    return std::make_unique<T>();
+  }
+
+  std::map<std::string_view, std::unique_ptr<Component> (*)()> makers;
+};
+
+}  // namespace nine
