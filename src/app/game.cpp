@@ -1,0 +1,46 @@
+#include "app/game.h"
+
+#include "engine/data/assets.h"
+#include "engine/input/input.h"
+#include "engine/register.h"
+#include "engine/scene/registry.h"
+#include "engine/time/clock.h"
+
+namespace nine {
+namespace {
+
+void RegisterComponents(Registry& registry) {
+  // Floor by floor, from the bottom.
+  RegisterEngine(registry);
+}
+
+void InstallCalendar(std::optional<DateTime> start) {
+  if (!start) return Time().SetCalendar(platform::LocalDateTime);
+  Time().SetCalendar([start] { return start->PlusSeconds(int64_t(Time().RealNow())); });
+}
+
+}  // namespace
+
+Game::Game(const GameSetup& setup) : world(setup.seed) {
+  world.Provide<Device>(std::make_unique<Device>(setup.device));
+  InstallCalendar(setup.startDate);
+  Assets().AddFolder(platform::ProgramFolder() + "/assets");
+  for (const std::string& folder : setup.assetFolders) Assets().AddFolder(folder);
+  RegisterComponents(PerRun<Registry>());
+}
+
+Game::~Game() { world.Quit(); }
+
+void Game::Feed(const Event& event) {
+  wantsToQuit |= std::holds_alternative<QuitEvent>(event);
+  Input().Feed(event);
+}
+
+void Game::Step(float realSeconds) {
+  const bool wasFocused = Input().Focused();
+  Input().BeginFrame();
+  if (Input().Focused() != wasFocused) world.SetFocus(!wasFocused);
+  world.Step(realSeconds);
+}
+
+}  // namespace nine

@@ -1,0 +1,92 @@
+#include "playtest/console.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/time/clock.h"
+#include "playtest/sight.h"
+#include "playtest/words.h"
+
+namespace nine::playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// One command being carried out.
+struct Call {
+  Driver& driver;
+  Words words;
+  Json answer = {{"ok", true}};
+
+  int Finger() { return words.Empty() ? kMousePointer : words.Count("a finger's number"); }
+};
+
+void Step(Call& call) { call.driver.Step(call.words.Seconds()); }
+
+void Down(Call& call) {
+  const Vec2 position = call.words.Point();
+  call.driver.Down(position, call.Finger());
+}
+
+void Move(Call& call) {
+  const Vec2 position = call.words.Point();
+  call.driver.Move(position, call.Finger());
+}
+
+void Up(Call& call) { call.driver.Up(call.Finger()); }
+
+void PressKey(Call& call) {
+  const std::string name = call.words.Word("a key");
+  const std::optional<Key> key = KeyNamed(name);
+  if (!key) throw Failure("there is no key \"{}\"", name);
+  call.driver.Press(*key, call.words.Empty() ? 0 : call.words.Seconds());
+}
+
+void Type(Call& call) { call.driver.Type(call.words.Rest("some text")); }
+
+void Focus(Call& call) { call.driver.Focus(call.words.Either("on", "off")); }
+
+void Resize(Call& call) {
+  const std::optional<Size> size = ParseSize(call.words.Word("a size"));
+  if (!size) throw Failure("expected a size such as 1280x720");
+  call.driver.Resize(*size);
+}
+
+void Tree(Call& call) { call.answer["tree"] = Outline(call.words.Empty() ? "" : call.words.Rest("a node")); }
+
+void State(Call& call) {
+  Json& state = call.answer;
+  state["scene"] = World::Current().SceneName();
+  state["time"] = std::round(Time().RealNow() * 1000) / 1000;
+  state["errors"] = call.driver.Errors();
+  state["missing"] = call.driver.Missing();
+  state["nodes"] = World::Current().NodeCount();
+}
+
+constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
+    {"step", Step}, {"down", Down},   {"move", Move},     {"up", Up},     {"key", PressKey},
+    {"type", Type}, {"focus", Focus}, {"resize", Resize}, {"tree", Tree}, {"state", State},
+};
+
+void CarryOut(Call& call) {
+  const std::string name = call.words.Word("a command");
+  const auto command = std::ranges::find(kCommands, name, [](const auto& entry) { return entry.first; });
+  if (command == std::end(kCommands)) throw Failure("there is no command \"{}\"", name);
+  command->second(call);
+  call.words.ExpectEnd();
+}
+
+}  // namespace
+
+std::optional<std::string> Console::Run(std::string_view line) {
+  Call call{driver, Words(line)};
+  if (call.words.Empty() || line.starts_with('#')) return std::nullopt;
+  try {
+    CarryOut(call);
+  } catch (const std::exception& error) {
+    call.answer = {{"ok", false}, {"error", error.what()}};
+    allSucceeded = false;
+  }
+  return call.answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace nine::playtest

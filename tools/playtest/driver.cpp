@@ -1,0 +1,123 @@
+#include "playtest/driver.h"
+
+#include <cmath>
+
+#include "engine/data/assets.h"
+
+namespace nine::playtest {
+namespace {
+
+int FramesIn(float seconds) { return int(std::lround(seconds / kFrameSeconds)); }
+
+}  // namespace
+
+Driver::Driver(const Setup& setup)
+    : logListener([this](LogLevel level, std::string_view message) { Hear(level, message); }),
+      dice(~setup.seed),
+      windowSize(setup.size),
+      game(GameSetupFor(setup)) {
+  if (!setup.scene.empty() && !game.Open(setup.scene)) throw Failure("{}", Errors().back());
+}
+
+Driver::~Driver() = default;
+
+GameSetup Driver::GameSetupFor(const Setup& setup) {
+  return {.seed = setup.seed,
+          .windowSize = setup.size,
+          .device = {.dataFolder = setup.dataFolder,
+                     .offline = setup.offline,
+                     .files = setup.files,
+                     .haptics = &haptics,
+                     .links = &links},
+          .startDate = setup.date,
+          .assetFolders = {platform::ProgramFolder() + "/test-assets"}};
+}
+
+void Driver::Frame() { game.Step(kFrameSeconds); }
+
+void Driver::Step(float seconds) {
+  for (int left = FramesIn(seconds); left > 0; --left) Frame();
+}
+
+bool Driver::StepUntil(const std::function<bool()>& done, float seconds) {
+  for (int left = FramesIn(seconds); !done(); --left) {
+    if (left <= 0) return false;
+    Frame();
+  }
+  return true;
+}
+
+void Driver::Send(const Event& event) {
+  if (const auto* pointer = std::get_if<PointerEvent>(&event))
+    pointerPositions[pointer->id] = pointer->position;
+  game.Feed(event);
+}
+
+void Driver::Down(Vec2 position, int pointer) {
+  Send(PointerEvent{PointerAction::Down, position, pointer});
+  Frame();
+}
+
+void Driver::Move(Vec2 position, int pointer) {
+  Send(PointerEvent{PointerAction::Move, position, pointer});
+  Frame();
+}
+
+void Driver::Up(int pointer) {
+  Send(PointerEvent{PointerAction::Up, pointerPositions[pointer], pointer});
+  Frame();
+}
+
+void Driver::TapAt(Vec2 position) {
+  Down(position);
+  Up();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+  Down(from);
+  const int frames = std::max(1, FramesIn(seconds));
+  for (int frame = 1; frame <= frames; ++frame) Move(from + (to - from) * (float(frame) / float(frames)));
+  Up();
+}
+
+void Driver::Press(Key key, float seconds) {
+  Send(KeyEvent{key, true});
+  Step(std::max(seconds, kFrameSeconds));
+  Send(KeyEvent{key, false});
+  Frame();
+}
+
+void Driver::Type(std::string text) {
+  Send(TextEvent{std::move(text)});
+  Frame();
+}
+
+void Driver::Focus(bool focused) {
+  Send(FocusEvent{focused});
+  Frame();
+}
+
+void Driver::Resize(Size size) {
+  windowSize = size;
+  Send(ResizeEvent{size});
+  Frame();
+}
+
+std::vector<std::string> Driver::Errors() const {
+  const std::scoped_lock lock(errorsMutex);
+  return errors;
+}
+
+const std::vector<std::string>& Driver::Missing() const { return Assets().Missing(); }
+
+void Driver::Hear(LogLevel level, std::string_view message) {
+  const std::scoped_lock lock(errorsMutex);
+  if (level == LogLevel::Error) errors.emplace_back(message);
+}
+
+bool Driver::LinkLog::Launch(const std::string& address) {
+  opened.push_back(address);
+  return true;
+}
+
+}  // namespace nine::playtest

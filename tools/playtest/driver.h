@@ -1,0 +1,101 @@
+// Plays the real game with no window, on a simulated clock, as fast as it will go. It acts as a player does,
+// through events. Whatever cannot be done throws a Failure.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "engine/base/random.h"
+#include "platform/log.h"
+#include "playtest/failure.h"
+
+namespace nine::playtest {
+
+inline constexpr float kFrameSeconds = 1.f / 60;
+
+struct Setup {
+  std::string scene = Options().scene;  // Empty: an empty scene, for a test to fill or replace.
+  uint64_t seed = 1;
+  Size size = Options().size;
+  std::string dataFolder;  // Empty: a fresh temporary one.
+  std::string deviceId;    // Empty: the data folder's own.
+  DateTime date = DateTime::From({.year = 2025, .month = 6, .day = 2, .hour = 12}).value();
+  bool offline = false;
+  platform::FileSystem* files = nullptr;  // To inject faults.
+};
+
+// Only one can exist at a time. While it does, its World is the current one, so a test may look at anything.
+class Driver {
+ public:
+  explicit Driver(const Setup& setup = {});
+  ~Driver();
+
+  // --- Time
+
+  void Frame();
+  void Step(float seconds);
+  // Steps until `done`, for at most `seconds`, and gives whether it came true.
+  bool StepUntil(const std::function<bool()>& done, float seconds);
+
+  // --- The player. Positions are window pixels; each call runs at least one frame.
+
+  void Down(Vec2 position, int pointer = kMousePointer);
+  void Move(Vec2 position, int pointer = kMousePointer);
+  void Up(int pointer = kMousePointer);
+  void TapAt(Vec2 position);
+  void Drag(Vec2 from, Vec2 to, float seconds);
+  void Press(Key key, float seconds = 0);
+  void Type(std::string text);
+  // Runs no frame, so that several things can happen in the next one.
+  void Send(const Event& event);
+
+  // --- The window manager
+
+  void Focus(bool focused);
+  void Resize(Size size);
+  Size WindowSize() const { return windowSize; }
+
+  // --- What has happened since the start
+
+  std::vector<std::string> Errors() const;
+  const std::vector<std::string>& Missing() const;
+  const std::vector<platform::Haptic>& Haptics() const { return haptics.played; }
+  const std::vector<std::string>& OpenedLinks() const { return links.opened; }
+
+  // For monkeys and pilots: seeded like the game's generator but apart from it, so it never shifts the game's
+  // luck.
+  Generator& Dice() { return dice; }
+
+ private:
+  struct HapticLog : platform::HapticDevice {
+    void Play(platform::Haptic haptic) override { played.push_back(haptic); }
+    std::vector<platform::Haptic> played;
+  };
+
+  struct LinkLog : platform::LinkOpener {
+    bool Launch(const std::string& address) override;
+    std::vector<std::string> opened;
+  };
+
+  GameSetup GameSetupFor(const Setup& setup);
+  void Hear(LogLevel level, std::string_view message);
+
+  mutable std::mutex errorsMutex;  // Any thread may log.
+  std::vector<std::string> errors;
+  LogListener logListener;
+  HapticLog haptics;
+  LinkLog links;
+  Generator dice;
+  Size windowSize;
+  std::map<int, Vec2> pointerPositions;
+  Game game;
+};
+
+}  // namespace nine::playtest
