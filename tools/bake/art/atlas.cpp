@@ -19,7 +19,6 @@ using Box = std::array<float, 4>;  // x, y, width, height.
 constexpr int kLongestSide = 8192;  // In texels; every desktop GPU takes this much.
 constexpr int kCompression = 6;
 constexpr float kInkAllowance = 8;  // In SVG pixels, for what librsvg's measure of the ink leaves out.
-constexpr RsvgRectangle kViewport = {0, 0, 1920, 1080};
 
 // Premultiplied, one 0xAARRGGBB to a texel.
 struct Raster {
@@ -35,19 +34,28 @@ void ThrowIfSet(GError* error) {
   throw std::runtime_error(message);
 }
 
+using Handle = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
+
+Handle Parse(const std::string& svg) {
+  GError* error = nullptr;
+  Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                g_object_unref);
+  ThrowIfSet(error);
+  return handle;
+}
+
+// librsvg draws every translucent or filtered shape on a scratch surface the size of the viewport, and loses
+// what lies outside it. So the viewport is always just the sprite, or next to nothing for measuring.
 class Drawing {
  public:
-  explicit Drawing(const std::string& svg) {
-    GError* error = nullptr;
-    handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-    ThrowIfSet(error);
-  }
+  explicit Drawing(const std::string& svg) : svg(svg), whole(Parse(svg)) {}
 
   // A box on whole texels that holds all of the sprite's ink, with room to spare.
   Box LooseBox(const SpriteGroup& sprite) const {
+    constexpr RsvgRectangle kViewport = {0, 0, 1, 1};
     RsvgRectangle ink{};
     GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(handle.get(), ("#" + sprite.id).c_str(), &kViewport, &ink, nullptr,
+    rsvg_handle_get_geometry_for_layer(whole.get(), ("#" + sprite.id).c_str(), &kViewport, &ink, nullptr,
                                        &error);
     ThrowIfSet(error);
     const auto snap = [&](double length) {
@@ -69,10 +77,10 @@ class Drawing {
         reinterpret_cast<unsigned char*>(raster.texels.data()), CAIRO_FORMAT_ARGB32, raster.width,
         raster.height, raster.width * 4);
     cairo_t* pen = cairo_create(surface);
-    cairo_scale(pen, width / box[2], height / box[3]);
-    cairo_translate(pen, -box[0] - sprite.origin[0], -box[1] - sprite.origin[1]);
+    const Handle framed = Framed({box[0] + sprite.origin[0], box[1] + sprite.origin[1], box[2], box[3]});
+    const RsvgRectangle viewport = {0, 0, width, height};
     GError* error = nullptr;
-    rsvg_handle_render_layer(handle.get(), pen, ("#" + sprite.id).c_str(), &kViewport, &error);
+    rsvg_handle_render_layer(framed.get(), pen, ("#" + sprite.id).c_str(), &viewport, &error);
     cairo_destroy(pen);
     cairo_surface_destroy(surface);
     ThrowIfSet(error);
@@ -80,7 +88,15 @@ class Drawing {
   }
 
  private:
-  std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle{nullptr, g_object_unref};
+  Handle Framed(const Box& view) const {
+    constexpr std::string_view kRoot = "<svg";
+    const std::string frame = fmt::format(R"( viewBox="{} {} {} {}" preserveAspectRatio="none")", view[0],
+                                          view[1], view[2], view[3]);
+    return Parse(std::string(svg).insert(svg.find(kRoot) + kRoot.size(), frame));
+  }
+
+  std::string svg;
+  Handle whole;
 };
 
 // Cuts the clear margin off `raster`, and off the box that it covers.
