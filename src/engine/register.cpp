@@ -1,9 +1,17 @@
 #include "engine/register.h"
 
+#include "engine/camera/backdrop.h"
+#include "engine/camera/camera_follow.h"
+#include "engine/camera/parallax.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
+#include "engine/text/world_text.h"
 
 namespace nine {
 
-void RegisterEngine([[maybe_unused]] Registry& registry) {}
+void RegisterEngine(Registry& registry) {
+  registry.Add<Backdrop, Camera, CameraFollow, Parallax>();
+  registry.Add<SpriteRenderer, WorldText>();
+}
 
 }  // namespace nine

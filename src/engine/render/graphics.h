@@ -1,0 +1,30 @@
+// Draws the current World on a window. The game runs just the same without one.
+#pragma once
+
+#include "engine/base/ref.h"
+#include "engine/render/painter.h"
+#include "engine/render/textures.h"
+#include "platform/gpu.h"
+
+namespace nine {
+
+// Make it after the World, and keep it no longer than the World or the window.
+class Graphics final : public Object {
+ public:
+  // Throws std::runtime_error, worded for the player, if the window cannot be drawn on.
+  explicit Graphics(platform::Window& window);
+
+  // Draws the frame that was last stepped, and gives the number of batches it took.
+  int Draw();
+  // What Draw drew. Call it before Present.
+  platform::Image Capture() { return gpu.ReadPixels(); }
+  // On a real window, waits for the display.
+  void Present() { gpu.Present(); }
+
+ private:
+  platform::Gpu gpu;
+  Textures textures{gpu};
+  Painter painter{gpu, textures};
+};
+
+}  // namespace nine

@@ -1,0 +1,268 @@
+#include "engine/render/painter.h"
+
+#include <array>
+#include <cmath>
+
+#include <glm/common.hpp>
+
+#include "engine/render/textures.h"
+
+namespace nine {
+namespace {
+
+using platform::Pixel;
+
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr float kMostTiles = 20'000;  // A guard against a tile size of nearly nothing.
+
+Pixel Premultiplied(Color color, Blend blend) {
+  const float alpha = Clamp01(color.a) * 255;
+  const auto channel = [&](float value) { return uint8_t(Clamp01(value) * alpha + 0.5f); };
+  return {channel(color.r), channel(color.g), channel(color.b),
+          blend == Blend::Additive ? uint8_t(0) : channel(1)};
+}
+
+Pixel operator*(Pixel a, Pixel b) {
+  const auto product = [](int x, int y) { return uint8_t((x * y + 127) / 255); };
+  return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
+}
+
+// How much a picture is enlarged, along whichever of its sides gains more, by `stretch` and then `toWindow`.
+float Magnification(const Transform& toWindow, Vec2 stretch = Vec2(1)) {
+  const Vec2 x = toWindow.x * stretch.x, y = toWindow.y * stretch.y;
+  return std::sqrt(std::max(LengthSquared(x), LengthSquared(y)));
+}
+
+float Area(Vec2 a, Vec2 b, Vec2 c) { return std::abs(Cross(b - a, c - a)) / 2; }
+
+Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
+
+// What is to `to` as `part` is to `from`.
+Rect Mapped(const Rect& part, const Rect& from, const Rect& to) {
+  const Vec2 scale = to.Extent() / from.Extent();
+  return {to.min + (part.min - from.min) * scale, to.max + (part.max - from.max) * scale};
+}
+
+// The lines that cut a nine-slice, bottom left to top right.
+std::array<Vec2, 4> Cuts(const Rect& rect, Vec2 before, Vec2 after) {
+  return {rect.min, rect.min + before, rect.max - after, rect.max};
+}
+
+}  // namespace
+
+// Calls shape(patch, colour) for the sprite and then, if it flashes, for its white silhouette.
+template <class Shape>
+void Painter::Layers(Sprite sprite, float magnification, const Paint& paint, Shape shape) {
+  if (!sprite || paint.color.a <= 0 || !(magnification > 0)) return;
+  shape(textures.Of(sprite, magnification, false), Premultiplied(paint.color, paint.blend));
+  if (paint.flash <= 0) return;
+  shape(textures.Of(sprite, magnification, true),
+        Premultiplied({1, 1, 1, paint.color.a * paint.flash}, paint.blend));
+}
+
+void Painter::Draw(Sprite sprite, const Transform& place, const Paint& paint) {
+  const Transform toWindow = view * place;
+  Layers(sprite, Magnification(toWindow), paint, [&](const Patch& patch, Pixel color) {
+    AddPicture(patch, sprite.Frame(), kWhole, toWindow, color);
+  });
+}
+
+void Painter::DrawStretched(Sprite sprite, const Rect& area, const Transform& place, const Paint& paint) {
+  if (!sprite) return;
+  const Transform toWindow = view * place;
+  Layers(sprite, Magnification(toWindow, area.Extent() / sprite.Frame().Extent()), paint,
+         [&](const Patch& patch, Pixel color) { AddPicture(patch, area, kWhole, toWindow, color); });
+}
+
+void Painter::DrawSliced(Sprite sprite, const Rect& area, const Transform& place, const Paint& paint,
+                         float scale) {
+  DrawPart(sprite, area, kWhole, place, paint, scale);
+}
+
+void Painter::DrawPart(Sprite sprite, const Rect& area, const Rect& part, const Transform& place,
+                       const Paint& paint, float scale) {
+  if (!sprite || IsEmpty(area)) return;
+  const Borders borders = sprite.Slices();
+  const Vec2 before(borders.left, borders.bottom), after(borders.right, borders.top);
+  const Vec2 frame = sprite.Frame().Extent();
+
+  // Both pairs of borders shrink alike, so that round corners stay round.
+  const Vec2 room = area.Extent() / (before + after);
+  scale = std::min({scale, room.x, room.y});
+  const std::array<Vec2, 4> cuts = Cuts(area, before * scale, after * scale);
+  const std::array<Vec2, 4> uvCuts = Cuts(kWhole, before / frame, after / frame);
+  const Rect shown = Mapped(part, kWhole, area);
+
+  const Transform toWindow = view * place;
+  const Vec2 stretch = before + after == Vec2(0) ? area.Extent() / frame : Vec2(scale);
+  Layers(sprite, Magnification(toWindow, stretch), paint, [&](const Patch& patch, Pixel color) {
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        const auto cellOf = [&](const std::array<Vec2, 4>& lines) {
+          return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+        };
+        const Rect piece = Intersection(cellOf(cuts), shown);
+        if (!IsEmpty(piece))
+          AddPicture(patch, piece, Mapped(piece, cellOf(cuts), cellOf(uvCuts)), toWindow, color);
+      }
+    }
+  });
+}
+
+void Painter::DrawTiled(Sprite sprite, const Rect& area, Vec2 tile, Vec2 offset, const Transform& place,
+                        const Paint& paint) {
+  const Transform toWindow = view * place;
+  const Rect shown = Intersection(area, toWindow.Inverse().Bounds({{0, 0}, windowSize}));
+  if (!sprite || IsEmpty(shown) || tile.x <= 0 || tile.y <= 0) return;
+  const Vec2 start = area.min + offset;
+  const Vec2 first = glm::floor((shown.min - start) / tile);
+  const Vec2 count = glm::ceil((shown.max - start) / tile) - first;
+  if (!(count.x * count.y <= kMostTiles)) return;
+
+  Layers(sprite, Magnification(toWindow, tile / sprite.Frame().Extent()), paint,
+         [&](const Patch& patch, Pixel color) {
+           const Vec2 inset =
+               patch.soft ? 0.5f / patch.texels : Vec2(0);  // A fading edge would show as a seam.
+           for (int row = 0; row < int(count.y); ++row) {
+             for (int column = 0; column < int(count.x); ++column) {
+               const Vec2 index = first + Vec2(column, row);
+               const Rect cell{start + index * tile, start + (index + 1.f) * tile};
+               const Rect piece = Intersection(cell, area);
+               if (!IsEmpty(piece))
+                 AddQuad(patch, piece, Mapped(piece, cell, {inset, 1.f - inset}), toWindow, color);
+             }
+           }
+         });
+}
+
+void Painter::DrawWedge(Sprite sprite, const Rect& area, float from, float sweep, const Transform& place,
+                        const Paint& paint) {
+  if (std::abs(sweep) >= 360) return DrawStretched(sprite, area, place, paint);
+  if (!sprite || !(std::abs(sweep) > 0)) return;
+  std::vector<MeshPoint> fan{{area.Centre(), Vec2(0.5f)}};
+  std::vector<int> triangles;
+  const auto reachEdge = [&](float degrees) {
+    const Vec2 direction = Direction(degrees);
+    const Vec2 uv = 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
+    fan.push_back({area.min + uv * area.Extent(), uv});
+    if (fan.size() > 2) triangles.insert(triangles.end(), {0, int(fan.size()) - 2, int(fan.size()) - 1});
+  };
+
+  const float begin = std::fmod(from + std::min(sweep, 0.f), 360.f);
+  const float end = begin + std::abs(sweep);
+  reachEdge(begin);
+  for (float corner = std::ceil((begin - 45) / 90) * 90 + 45; corner < end; corner += 90) reachEdge(corner);
+  reachEdge(end);
+  DrawMesh(sprite, fan, triangles, place, paint);
+}
+
+void Painter::DrawMesh(Sprite sprite, std::span<const MeshPoint> points, std::span<const int> triangles,
+                       const Transform& place, const Paint& paint) {
+  if (triangles.empty()) return;
+  const Transform toWindow = view * place;
+  const auto addMesh = [&](const Patch& patch, Pixel color) {
+    const int first = Join(patch.texture);
+    for (const MeshPoint& point : points) {
+      vertices.push_back({toWindow.Point(point.position), color * Premultiplied(point.color, Blend::Normal),
+                          patch.Uv(glm::clamp(point.uv, 0.f, 1.f))});
+    }
+    for (const int index : triangles) indices.push_back(first + index);
+  };
+  if (!sprite) return addMesh(textures.White(), Premultiplied(paint.color, paint.blend));
+
+  float covered = 0, used = 0;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const MeshPoint &a = points[triangles[i]], &b = points[triangles[i + 1]], &c = points[triangles[i + 2]];
+    covered += Area(a.position, b.position, c.position);
+    used += Area(a.uv, b.uv, c.uv) * sprite.Frame().Width() * sprite.Frame().Height();
+  }
+  Layers(sprite, Magnification(toWindow, Vec2(used > 0 ? std::sqrt(covered / used) : 1)), paint, addMesh);
+}
+
+void Painter::Fill(const Rect& area, const Transform& place, const Paint& paint) {
+  if (paint.color.a > 0)
+    AddQuad(textures.White(), area, kWhole, view * place, Premultiplied(paint.color, paint.blend));
+}
+
+void Painter::DrawGlyph(char32_t letter, float outline, const Transform& place, const Paint& paint) {
+  const Transform toWindow = view * place;
+  const float pixelsPerEm = Magnification(toWindow);
+  if (paint.color.a <= 0 || !(pixelsPerEm > 1)) return;
+  const auto& [patch, area] = textures.Of(letter, pixelsPerEm, outline);
+  if (!IsEmpty(area)) AddPicture(patch, area, kWhole, toWindow, Premultiplied(paint.color, paint.blend));
+}
+
+void Painter::PushClip(const Rect& area, const Transform& place) {
+  const Rect outer = clips.empty() ? Rect{{0, 0}, windowSize} : clips.back();
+  clips.push_back(Intersection(outer, (view * place).Bounds(area)));
+  clipChanged = true;
+}
+
+void Painter::PopClip() {
+  clips.pop_back();
+  clipChanged = true;
+}
+
+void Painter::Begin() {
+  windowSize = gpu.OutputSize();
+  view = {};
+  clips.clear();
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+}
+
+int Painter::Submit() {
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const Batch& batch = batches[i];
+    const bool last = i + 1 == batches.size();
+    const size_t vertexEnd = last ? vertices.size() : batches[i + 1].firstVertex;
+    const size_t indexEnd = last ? indices.size() : batches[i + 1].firstIndex;
+    gpu.Draw(batch.texture, std::span(vertices).first(vertexEnd).subspan(batch.firstVertex),
+             std::span(indices).first(indexEnd).subspan(batch.firstIndex), batch.clip);
+  }
+  return int(batches.size());
+}
+
+// A quad that reaches half a texel past each soft edge of the picture, so that the edge is smooth at any
+// angle.
+void Painter::AddPicture(const Patch& patch, Rect area, Rect uv, const Transform& toWindow, Pixel color) {
+  for (int axis = 0; patch.soft && axis < 2; ++axis) {
+    const float texelsShown = (uv.max[axis] - uv.min[axis]) * patch.texels[axis];
+    if (texelsShown < 0.5f) continue;
+    const float reach = 0.5f * (area.max[axis] - area.min[axis]) / texelsShown;
+    if (uv.min[axis] <= 0) {
+      area.min[axis] -= reach;
+      uv.min[axis] -= 0.5f / patch.texels[axis];
+    }
+    if (uv.max[axis] >= 1) {
+      area.max[axis] += reach;
+      uv.max[axis] += 0.5f / patch.texels[axis];
+    }
+  }
+  AddQuad(patch, area, uv, toWindow, color);
+}
+
+void Painter::AddQuad(const Patch& patch, const Rect& area, const Rect& uv, const Transform& toWindow,
+                      Pixel color) {
+  const int first = Join(patch.texture);
+  vertices.insert(vertices.end(),
+                  {{toWindow.Point(area.min), color, patch.Uv(uv.min)},
+                   {toWindow.Point(Vec2(area.max.x, area.min.y)), color, patch.Uv({uv.max.x, uv.min.y})},
+                   {toWindow.Point(area.max), color, patch.Uv(uv.max)},
+                   {toWindow.Point(Vec2(area.min.x, area.max.y)), color, patch.Uv({uv.min.x, uv.max.y})}});
+  indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+// Goes on with the last batch if it can. Returns the index that the next vertex will have in its batch.
+int Painter::Join(platform::TextureId texture) {
+  if (batches.empty() || batches.back().texture != texture || clipChanged) {
+    const std::optional<Rect> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
+    batches.push_back({texture, clip, vertices.size(), indices.size()});
+    clipChanged = false;
+  }
+  return int(vertices.size() - batches.back().firstVertex);
+}
+
+}  // namespace nine

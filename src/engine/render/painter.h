@@ -1,0 +1,105 @@
+// Collects a frame's triangles, back to front, into as few batches as it can.
+//
+// Every call takes a shape in a local space of the caller's choosing (y up) and a `place` that carries that
+// space into the view: the world for a Renderer, or whatever an Overlay gave to SetView.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/maths.h"
+#include "engine/render/sprite.h"
+#include "platform/gpu.h"
+
+namespace nine {
+
+class Textures;
+struct Patch;
+
+enum class Blend { Normal, Additive };
+
+struct Paint {
+  Color color;  // Multiplies the sprite.
+  Blend blend = Blend::Normal;
+  float flash = 0;  // From 0 to 1: how far the sprite is washed to white.
+};
+
+struct MeshPoint {
+  Vec2 position;
+  Vec2 uv;  // From (0, 0) at the bottom left of the sprite's frame to (1, 1) at its top right.
+  Color color;
+};
+
+class Painter {
+ public:
+  Painter(platform::Gpu& gpu, Textures& textures) : gpu(gpu), textures(textures) {}
+
+  // At its own size, with its pivot on the origin. The local space is SVG pixels.
+  void Draw(Sprite sprite, const Transform& place, const Paint& paint = {});
+  // With its frame stretched over `area`.
+  void DrawStretched(Sprite sprite, const Rect& area, const Transform& place, const Paint& paint = {});
+  // Nine-sliced over `area`. `scale` is local units to an SVG pixel; borders shrink further if they would not
+  // fit.
+  void DrawSliced(Sprite sprite, const Rect& area, const Transform& place, const Paint& paint = {},
+                  float scale = 1);
+  // Repeated over `area`, each copy `tile` large. One copy has its bottom left at area.min + offset.
+  void DrawTiled(Sprite sprite, const Rect& area, Vec2 tile, Vec2 offset, const Transform& place,
+                 const Paint& paint = {});
+  // Only `part` of what DrawStretched would draw, or DrawSliced if the sprite has borders. {{0, 0}, {0.25,
+  // 1}} is the left quarter.
+  void DrawPart(Sprite sprite, const Rect& area, const Rect& part, const Transform& place,
+                const Paint& paint = {}, float scale = 1);
+  // Only a wedge of what DrawStretched would draw, in degrees: 90 is straight up, and a negative sweep is
+  // clockwise.
+  void DrawWedge(Sprite sprite, const Rect& area, float from, float sweep, const Transform& place,
+                 const Paint& paint = {});
+  // Three indices to a triangle. With the empty sprite, the points' colours alone.
+  void DrawMesh(Sprite sprite, std::span<const MeshPoint> points, std::span<const int> indices,
+                const Transform& place, const Paint& paint = {});
+  // Plain colour.
+  void Fill(const Rect& area, const Transform& place, const Paint& paint);
+  // One letter, with the pen on the origin. The local space is ems, and so is `outline`; see Font::Draw.
+  void DrawGlyph(char32_t letter, float outline, const Transform& place, const Paint& paint);
+
+  // Until PopClip, nothing shows outside the upright box around `area`, nor outside the clips already pushed.
+  void PushClip(const Rect& area, const Transform& place);
+  void PopClip();
+
+  // From the view to window pixels, which run y down from the top left.
+  void SetView(const Transform& toWindow) { view = toWindow; }
+  const Transform& View() const { return view; }
+  // The part of the view that is in the window.
+  Rect Shown() const { return view.Inverse().Bounds({{0, 0}, windowSize}); }
+
+  // For Graphics: a frame is Begin, the calls above, then Submit, which returns how many batches it took.
+  void Begin();
+  int Submit();
+
+ private:
+  struct Batch {
+    platform::TextureId texture;
+    std::optional<Rect> clip;
+    size_t firstVertex;
+    size_t firstIndex;
+  };
+
+  template <class Shape>
+  void Layers(Sprite sprite, float magnification, const Paint& paint, Shape shape);
+  void AddQuad(const Patch& patch, const Rect& area, const Rect& uv, const Transform& toWindow,
+               platform::Pixel color);
+  void AddPicture(const Patch& patch, Rect area, Rect uv, const Transform& toWindow, platform::Pixel color);
+  int Join(platform::TextureId texture);
+
+  platform::Gpu& gpu;
+  Textures& textures;
+  Transform view;
+  Vec2 windowSize;
+  std::vector<Rect> clips;  // In window pixels.
+  bool clipChanged = false;
+  std::vector<platform::Vertex> vertices;
+  std::vector<int> indices;  // Counted from their batch's first vertex.
+  std::vector<Batch> batches;
+};
+
+}  // namespace nine

@@ -1,0 +1,64 @@
+#include "engine/render/stage.h"
+
+#include <algorithm>
+
+#include "engine/base/guard.h"
+#include "engine/camera/camera.h"
+#include "engine/render/painter.h"
+
+namespace nine {
+
+void Stage::Draw(Painter& painter) {
+  DrawWorld(painter);
+  painter.SetView({});
+  if (const Ref<Camera> camera = MainCamera()) camera->DrawTransition(painter);
+  DrawOverlays(painter);
+}
+
+void Stage::OnFrameEnd() {
+  std::erase(renderers, nullptr);
+  std::erase(overlays, nullptr);
+  const Rect view = VisibleWorld();
+  for (size_t i = 0; i < renderers.size(); ++i) {  // A listener may add more.
+    Renderer& renderer = *renderers[i];
+    Guarded(&renderer, [&] {
+      const bool visible = IsInView(renderer, view);
+      if (std::exchange(renderer.visible, visible) != visible) renderer.visibilityChanged.Emit(visible);
+    });
+  }
+}
+
+bool Stage::IsInView(const Renderer& renderer, const Rect& view) const {
+  const auto claims = [&](const Ref<Overlay>& overlay) {
+    return overlay && renderer.node->IsWithin(*overlay->node);
+  };
+  return renderer.IsRunning() && std::ranges::none_of(overlays, claims) && renderer.Bounds().Overlaps(view);
+}
+
+void Stage::DrawWorld(Painter& painter) {
+  painter.SetView(ShakenView());
+  const Rect view = painter.Shown();
+  queue.clear();
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    const Renderer* renderer = renderers[i].Get();
+    Guarded(renderer, [&] {
+      if (renderer && IsInView(*renderer, view)) queue.emplace_back(renderer->sortingLayer, renderer->sortingOrder, i);
+    });
+  }
+  std::ranges::sort(queue);
+  for (const auto& [layer, order, i] : queue) Guarded(renderers[i].Get(), [&] { renderers[i]->Draw(painter); });
+}
+
+void Stage::DrawOverlays(Painter& painter) {
+  std::vector<std::pair<int, size_t>> running;
+  for (size_t i = 0; i < overlays.size(); ++i) {
+    if (overlays[i] && overlays[i]->IsRunning()) running.emplace_back(overlays[i]->sortingOrder, i);
+  }
+  std::ranges::sort(running);
+  for (const auto& [order, i] : running) {
+    painter.SetView({});
+    Guarded(overlays[i].Get(), [&] { overlays[i]->Draw(painter); });
+  }
+}
+
+}  // namespace nine

@@ -1,0 +1,31 @@
+// Everything in the run that draws: which of it is in view, and in what order it goes.
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace nine {
+
+class Stage final : public System {
+ public:
+  void Add(Renderer& renderer) { renderers.emplace_back(&renderer); }
+  void Add(Overlay& overlay) { overlays.emplace_back(&overlay); }
+
+  void Draw(Painter& painter);
+
+  // Sends the visibility notices.
+  void OnFrameEnd() override;
+
+ private:
+  bool IsInView(const Renderer& renderer, const Rect& view) const;
+  void DrawWorld(Painter& painter);
+  void DrawOverlays(Painter& painter);
+
+  std::vector<Ref<Renderer>> renderers;  // In the order they were made.
+  std::vector<Ref<Overlay>> overlays;
+  std::vector<std::tuple<SortingLayer, int, size_t>> queue;  // Layer, order and index of what is in view.
+};
+
+}  // namespace nine

@@ -1,0 +1,95 @@
+#include "platform/gpu.h"
+
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "platform/log.h"
+#include "platform/window.h"
+
+namespace nine::platform {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+              offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+SDL_BlendMode Premultiplied() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect WholePixels(const Rect& rect) {
+  const auto round = [](float value) { return int(std::lround(value)); };
+  return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
+          round(rect.max.y) - round(rect.min.y)};
+}
+
+}  // namespace
+
+Gpu::Gpu(Window& window) {
+  // SDL's own software renderer cannot blend premultiplied colour; Mesa's OpenGL on the processor can.
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | (window.Offscreen() ? 0 : SDL_RENDERER_PRESENTVSYNC);
+  renderer = SDL_CreateRenderer(window.Native(), -1, flags);
+  if (!renderer) throw std::runtime_error(fmt::format("The game needs OpenGL to draw ({}).", SDL_GetError()));
+}
+
+Gpu::~Gpu() { SDL_DestroyRenderer(renderer); }
+
+TextureId Gpu::CreateTexture(Size size) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, Premultiplied());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  } else {
+    LogWarning("No room for a {}x{} texture: {}", size.x, size.y, SDL_GetError());
+  }
+  textures.push_back(texture);
+  return TextureId(textures.size() - 1);
+}
+
+void Gpu::Upload(TextureId texture, Size corner, const Image& image) {
+  const SDL_Rect area{corner.x, corner.y, image.size.x, image.size.y};
+  SDL_UpdateTexture(textures[texture], &area, image.pixels.data(), image.size.x * int(sizeof(Pixel)));
+}
+
+void Gpu::ReleaseTextures() {
+  for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+  textures.clear();
+}
+
+Size Gpu::OutputSize() const {
+  Size size;
+  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  return size;
+}
+
+void Gpu::Clear(Color color) {
+  SDL_SetRenderDrawColor(renderer, Uint8(color.r * 255), Uint8(color.g * 255), Uint8(color.b * 255), 255);
+  SDL_RenderClear(renderer);
+}
+
+void Gpu::Draw(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+               const std::optional<Rect>& clip) {
+  const SDL_Rect scissor = clip ? WholePixels(*clip) : SDL_Rect{};
+  if (!textures[texture] || (clip && SDL_RectEmpty(&scissor))) return;
+  SDL_RenderSetClipRect(renderer, clip ? &scissor : nullptr);
+  SDL_RenderGeometry(renderer, textures[texture], reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                     int(vertices.size()), indices.data(), int(indices.size()));
+}
+
+Image Gpu::ReadPixels() {
+  Image image(OutputSize());
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                       image.size.x * int(sizeof(Pixel)));
+  for (Pixel& pixel : image.pixels) pixel.a = 255;
+  return image;
+}
+
+void Gpu::Present() { SDL_RenderPresent(renderer); }
+
+}  // namespace nine::platform
