@@ -42,11 +42,13 @@ void Stage::DrawWorld(Painter& painter) {
   for (size_t i = 0; i < renderers.size(); ++i) {
     const Renderer* renderer = renderers[i].Get();
     Guarded(renderer, [&] {
-      if (renderer && IsInView(*renderer, view)) queue.emplace_back(renderer->sortingLayer, renderer->sortingOrder, i);
+      if (renderer && IsInView(*renderer, view))
+        queue.emplace_back(renderer->sortingLayer, renderer->sortingOrder, i);
     });
   }
   std::ranges::sort(queue);
-  for (const auto& [layer, order, i] : queue) Guarded(renderers[i].Get(), [&] { renderers[i]->Draw(painter); });
+  for (const auto& [layer, order, i] : queue)
+    Guarded(renderers[i].Get(), [&] { renderers[i]->Draw(painter); });
 }
 
 void Stage::DrawOverlays(Painter& painter) {
