@@ -1,0 +1,87 @@
+#include "engine/audio/audio_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/data/assets.h"
+
+namespace nine {
+namespace {
+
+constexpr float kLowestPitch = 0.25f;
+constexpr float kHighestPitch = 4;
+
+}  // namespace
+
+AudioMixer& Audio() { return PerRun<AudioMixer>(); }
+
+void AudioMixer::OnFrameEnd() {
+  for (Voice& voice : voices) {
+    if (device && device->IsReady()) TellDevice(voice);
+    if (!voice.paused && !voice.isNew) voice.secondsLeft -= Time().RealDelta();
+    voice.isNew = false;
+  }
+  // The device runs a little behind, so it is left to finish these by itself.
+  std::erase_if(voices, [](const Voice& voice) { return !voice.loop && voice.secondsLeft <= 0; });
+}
+
+void AudioMixer::Start(AudioSource& source, const AudioClip& clip, bool isOneShot) {
+  const float pitch = clip.isMusic ? 1 : std::clamp(source.pitch, kLowestPitch, kHighestPitch);
+  voices.push_back({.id = ++lastVoice,
+                    .source = &source,
+                    .clip = clip,
+                    .isOneShot = isOneShot,
+                    .loop = source.loop && !isOneShot,
+                    .pitch = pitch,
+                    .secondsLeft = clip.length / pitch});
+  played.Emit(clip.name);
+}
+
+void AudioMixer::SetPaused(const AudioSource& source, bool paused) {
+  for (Voice& voice : voices) {
+    if (voice.source.Get() != &source || voice.isOneShot) continue;
+    voice.paused = paused;
+    if (voice.onDevice) device->SetPaused(voice.id, paused);
+  }
+}
+
+void AudioMixer::Stop(const AudioSource& source, bool oneShotsToo) {
+  std::erase_if(voices, [&](const Voice& voice) {
+    const bool stops = voice.source.Get() == &source && (oneShotsToo || !voice.isOneShot);
+    if (stops && voice.onDevice) device->Stop(voice.id);
+    return stops;
+  });
+}
+
+bool AudioMixer::IsPlaying(const AudioSource& source) const {
+  return std::ranges::any_of(voices, [&](const Voice& voice) { return voice.source.Get() == &source && !voice.paused; });
+}
+
+bool AudioMixer::HasPausedClip(const AudioSource& source) const {
+  return std::ranges::any_of(voices, [&](const Voice& voice) {
+    return voice.source.Get() == &source && voice.paused && voice.clip.file == source.clip.file;
+  });
+}
+
+float AudioMixer::VolumeOf(const AudioSource& source) const {
+  const float decibels = Level(Bus::Master) + (source.bus == Bus::Master ? 0 : Level(source.bus));
+  return listenerVolume * source.volume * std::pow(10.f, decibels / 20);
+}
+
+void AudioMixer::TellDevice(Voice& voice) {
+  const float volume = VolumeOf(*voice.source);
+  if (voice.onDevice) return device->SetVolume(voice.id, volume);
+
+  // A loop that began while the device was opening still joins in; anything else has missed its moment.
+  if (voice.paused || !(voice.isNew || voice.loop)) return;
+  const std::string path = "audio/" + std::string(voice.clip.file);
+  device->Play(voice.id, {.file = Assets().Locate(path).value_or(path),
+                          .streamed = voice.clip.isMusic,
+                          .loop = voice.loop,
+                          .pitch = voice.pitch,
+                          .volume = volume});
+  voice.onDevice = true;
+}
+
+}  // namespace nine

@@ -1,0 +1,153 @@
+#include "platform/sound_device.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/log.h"
+
+namespace nine::platform {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBufferFrames = 1024;  // 23 ms.
+constexpr int kChannels = 32;        // Sounds at once; one more is dropped.
+constexpr int kStopFadeMilliseconds = 50;
+
+int MixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+// A WAV file in the device's format; empty if it cannot be read. The mixer knows no pitch, so a higher one is
+// had by claiming that the file was recorded at a higher rate.
+std::vector<Uint8> Decode(const std::string& file, float pitch) {
+  SDL_AudioSpec format;
+  Uint8* bytes = nullptr;
+  Uint32 size = 0;
+  if (!SDL_LoadWAV(file.c_str(), &format, &bytes, &size)) return {};
+
+  std::vector<Uint8> samples;
+  SDL_AudioCVT conversion;
+  if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, int(format.freq * pitch), AUDIO_S16SYS,
+                        kSpeakers, kSampleRate) >= 0) {
+    std::vector<Uint8> room(size_t(size) * conversion.len_mult);
+    std::copy_n(bytes, size, room.data());
+    conversion.buf = room.data();
+    conversion.len = int(size);
+    if (SDL_ConvertAudio(&conversion) == 0) samples.assign(room.data(), room.data() + conversion.len_cvt);
+  }
+  SDL_FreeWAV(bytes);
+  return samples;
+}
+
+class MixerDevice final : public SoundDevice {
+ public:
+  MixerDevice() : opening([this] { ready = Open(); }) {}
+
+  ~MixerDevice() override {
+    opening.join();
+    if (!ready) return;
+    StopStream();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool IsReady() const override { return ready; }
+
+  void Play(VoiceId voice, const Playback& playback) override {
+    if (playback.streamed) return PlayStream(voice, playback);
+    Mix_Chunk& chunk = Load(playback.file, playback.pitch);
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0 || chunk.alen == 0) return;
+    voices[channel] = voice;
+    Mix_Volume(channel, MixerVolume(playback.volume));
+    Mix_PlayChannel(channel, &chunk, playback.loop ? -1 : 0);
+  }
+
+  void SetVolume(VoiceId voice, float volume) override {
+    if (voice == streamVoice) Mix_VolumeMusic(MixerVolume(volume));
+    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, MixerVolume(volume));
+  }
+
+  void SetPaused(VoiceId voice, bool paused) override {
+    if (voice == streamVoice) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    if (const auto channel = ChannelOf(voice)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+  }
+
+  void Stop(VoiceId voice) override {
+    if (voice == streamVoice) StopStream();
+    const auto channel = ChannelOf(voice);
+    if (!channel) return;
+    // A short fade spares us the click, but a paused or silent channel would never finish one.
+    if (Mix_Paused(*channel) || Mix_FadeOutChannel(*channel, kStopFadeMilliseconds) == 0) Mix_HaltChannel(*channel);
+    voices[*channel].reset();
+  }
+
+ private:
+  struct Clip {
+    std::vector<Uint8> samples;
+    Mix_Chunk chunk;
+  };
+
+  static bool Open() {
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
+      Mix_AllocateChannels(kChannels);
+      return true;
+    }
+    LogWarning("No sound device, so the game plays silent ({}).", SDL_GetError());
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+
+  Mix_Chunk& Load(const std::string& file, float pitch) {
+    const auto [entry, isNew] = clips.try_emplace({file, pitch});
+    Clip& clip = entry->second;
+    if (!isNew) return clip.chunk;
+    clip.samples = Decode(file, pitch);
+    clip.chunk = {.abuf = clip.samples.data(), .alen = Uint32(clip.samples.size()), .volume = MIX_MAX_VOLUME};
+    if (clip.samples.empty()) LogError("Cannot play {}: {}", file, SDL_GetError());
+    return clip.chunk;
+  }
+
+  std::optional<int> ChannelOf(VoiceId voice) const {
+    const auto found = std::ranges::find(voices, std::optional(voice));
+    return found == voices.end() ? std::nullopt : std::optional(int(found - voices.begin()));
+  }
+
+  void PlayStream(VoiceId voice, const Playback& playback) {
+    StopStream();
+    stream = Mix_LoadMUS(playback.file.c_str());
+    if (!stream) return LogError("Cannot play {}: {}", playback.file, SDL_GetError());
+    streamVoice = voice;
+    Mix_VolumeMusic(MixerVolume(playback.volume));
+    Mix_PlayMusic(stream, playback.loop ? -1 : 0);
+  }
+
+  void StopStream() {
+    Mix_FreeMusic(std::exchange(stream, nullptr));
+    streamVoice.reset();
+  }
+
+  std::map<std::pair<std::string, float>, Clip> clips;   // By file and pitch, loaded when first played.
+  std::array<std::optional<VoiceId>, kChannels> voices;  // Who played last on each channel.
+  Mix_Music* stream = nullptr;
+  std::optional<VoiceId> streamVoice;
+  std::atomic<bool> ready = false;
+  std::thread opening;  // Last, so that all it touches exists when it starts.
+};
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> OpenSoundDevice() { return std::make_unique<MixerDevice>(); }
+
+}  // namespace nine::platform
