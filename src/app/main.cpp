@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "engine/audio/audio_mixer.h"
 #include "platform/log.h"
 #include "platform/window.h"
 
@@ -41,6 +42,7 @@ int Play(const Options& options) {
              .windowSize = window.PixelSize(),
              .device = {
                  .dataFolder = dataFolder, .offline = options.offline, .haptics = &rumble, .links = &links}});
+  Audio().SetDevice(platform::OpenSoundDevice());
   if (!game.Open(options.scene)) return EXIT_FAILURE;
   RunFrames(game, window);
   return EXIT_SUCCESS;

@@ -88,7 +88,8 @@ class MixerDevice final : public SoundDevice {
     const auto channel = ChannelOf(voice);
     if (!channel) return;
     // A short fade spares us the click, but a paused or silent channel would never finish one.
-    if (Mix_Paused(*channel) || Mix_FadeOutChannel(*channel, kStopFadeMilliseconds) == 0) Mix_HaltChannel(*channel);
+    if (Mix_Paused(*channel) || Mix_FadeOutChannel(*channel, kStopFadeMilliseconds) == 0)
+      Mix_HaltChannel(*channel);
     voices[*channel].reset();
   }
 
@@ -100,7 +101,8 @@ class MixerDevice final : public SoundDevice {
 
   static bool Open() {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
+    if (started &&
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
       Mix_AllocateChannels(kChannels);
       return true;
     }

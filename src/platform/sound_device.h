@@ -12,7 +12,8 @@ using VoiceId = std::uint64_t;
 
 struct Playback {
   std::string file;
-  bool streamed = false;  // Read as it plays, one at a time and without pitch. Otherwise a WAV, kept in memory.
+  bool streamed =
+      false;  // Read as it plays, one at a time and without pitch. Otherwise a WAV, kept in memory.
   bool loop = false;
   float pitch = 1;
   float volume = 1;  // 0 to 1.
@@ -31,8 +32,8 @@ class SoundDevice {
   virtual void Stop(VoiceId voice) = 0;
 };
 
-// Returns at once and opens the device on another thread, since a sound server can take its time. Call it after
-// the Window and the Rumble are made, and let it go before them: SDL counts its users without a lock.
+// Returns at once and opens the device on another thread, since a sound server can take its time. Call it
+// after the Window and the Rumble are made, and let it go before them: SDL counts its users without a lock.
 std::unique_ptr<SoundDevice> OpenSoundDevice();
 
 }  // namespace nine::platform

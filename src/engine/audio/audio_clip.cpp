@@ -14,7 +14,8 @@ struct ClipLibrary {
     index = Assets().Load(kIndex);
     for (const auto& [name, sound] : index.Members()) {
       for (const Data& clip : sound["clips"].Items()) {
-        sounds[name].push_back({name, clip["file"].Text(), clip["seconds"].As<float>(), sound["music"].As<bool>()});
+        sounds[name].push_back(
+            {name, clip["file"].Text(), clip["seconds"].As<float>(), sound["music"].As<bool>()});
       }
     }
   }

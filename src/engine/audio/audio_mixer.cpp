@@ -55,7 +55,8 @@ void AudioMixer::Stop(const AudioSource& source, bool oneShotsToo) {
 }
 
 bool AudioMixer::IsPlaying(const AudioSource& source) const {
-  return std::ranges::any_of(voices, [&](const Voice& voice) { return voice.source.Get() == &source && !voice.paused; });
+  return std::ranges::any_of(
+      voices, [&](const Voice& voice) { return voice.source.Get() == &source && !voice.paused; });
 }
 
 bool AudioMixer::HasPausedClip(const AudioSource& source) const {

@@ -1,5 +1,5 @@
-// Everything that is sounding, and how loud. It keeps time by the run's real clock and the clips' baked lengths,
-// so a run is the same with or without a sound device.
+// Everything that is sounding, and how loud. It keeps time by the run's real clock and the clips' baked
+// lengths, so a run is the same with or without a sound device.
 #pragma once
 
 #include <array>

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise this when a change to the baker makes the same recipe sound different.
-constexpr int kCacheVersion = 1;
+constexpr int kCacheVersion = 2;
 constexpr const char* kListing = "clips.json";
 
 std::vector<Recipe> ReadAllRecipes(const fs::path& folder) {

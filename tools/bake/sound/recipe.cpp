@@ -68,11 +68,14 @@ class Reader {
     }
   }
 
-  std::runtime_error Error(const std::string& key, const std::string& why) const { return (place / key).Error(why); }
+  std::runtime_error Error(const std::string& key, const std::string& why) const {
+    return (place / key).Error(why);
+  }
 
  private:
   float Number(const std::string& key, const Json& field, Range range) const {
-    if (field.is_number() && field.get<float>() >= range.least && field.get<float>() <= range.most) return field;
+    if (field.is_number() && field.get<float>() >= range.least && field.get<float>() <= range.most)
+      return field;
     throw Error(key, fmt::format("expected a number from {} to {}", range.least, range.most));
   }
 
@@ -87,7 +90,8 @@ std::string ReadPhrase(Reader& fields) {
   fields.Read("instrument", instrument);
   fields.Read("notes", notes);
   const std::string setup = InstrumentSetup(instrument);
-  if (setup.empty()) throw fields.Error("instrument", "not in tools/bake/sound/instruments.cpp: " + instrument);
+  if (setup.empty())
+    throw fields.Error("instrument", "not in tools/bake/sound/instruments.cpp: " + instrument);
   return "X:1\nM:4/4\nL:1/16\nK:C\n%%MIDI beat 100 100 100 1\n" + setup + notes + '\n';
 }
 
@@ -128,7 +132,9 @@ Layer ReadLayer(const Json& object, const Place& place, const std::filesystem::p
 
 Recipe ReadRecipe(const std::string& name, const Json& object, const std::filesystem::path& file) {
   Recipe recipe{.place = Place{file.string()} / name, .name = name, .fingerprint = object.dump()};
-  const auto fitsFileName = [](unsigned char letter) { return std::isalnum(letter) || letter == '_' || letter == '.'; };
+  const auto fitsFileName = [](unsigned char letter) {
+    return std::isalnum(letter) || letter == '_' || letter == '.';
+  };
   if (name.empty() || !std::ranges::all_of(name, fitsFileName)) {
     throw recipe.place.Error("a name is made of letters, digits, dots and underscores");
   }
@@ -142,7 +148,8 @@ Recipe ReadRecipe(const std::string& name, const Json& object, const std::filesy
   if (recipe.loop && recipe.length == 0) throw fields.Error("length", "a loop needs one");
 
   const Json* layers = fields.Find("layers");
-  if (!layers || !layers->is_array() || layers->empty()) throw fields.Error("layers", "expected a list of layers");
+  if (!layers || !layers->is_array() || layers->empty())
+    throw fields.Error("layers", "expected a list of layers");
   for (const Json& layer : *layers) {
     const Place place = recipe.place / fmt::format("layer {}", recipe.layers.size() + 1);
     recipe.layers.push_back(ReadLayer(layer, place, file.parent_path()));

@@ -11,10 +11,10 @@ namespace {
 
 using Command = std::vector<std::string>;
 
-constexpr float kSilent = -90;        // dB; a layer that never gets louder is a mistake
-constexpr float kCeiling = -1;        // dB
-constexpr float kSoxHeadroom = -18;   // dB; sox works in integers and its filters overshoot
-constexpr float kEffectTail = 1.5f;   // seconds of room for a reverb to ring out
+constexpr float kSilent = -90;           // dB; a layer that never gets louder is a mistake
+constexpr float kCeiling = -1;           // dB
+constexpr float kSoxHeadroom = -18;      // dB; sox works in integers and its filters overshoot
+constexpr float kEffectTail = 1.5f;      // seconds of room for a reverb to ring out
 constexpr float kShortestFade = 0.004f;  // seconds; a cut any sharper clicks
 
 void AppendWords(Command& command, const std::string& text) {
@@ -32,7 +32,8 @@ Command Sox(int channels) {
 Wave ReadRaw(const std::filesystem::path& file, int channels) {
   const std::string bytes = ReadFile(file);
   Wave wave{channels, std::vector<float>(bytes.size() / sizeof(float))};
-  if (!wave.samples.empty()) std::memcpy(wave.samples.data(), bytes.data(), wave.samples.size() * sizeof(float));
+  if (!wave.samples.empty())
+    std::memcpy(wave.samples.data(), bytes.data(), wave.samples.size() * sizeof(float));
   return wave;
 }
 
@@ -64,20 +65,26 @@ Wave ApplyEffects(Wave wave, const std::string& effects, const Workbench& bench)
 }
 
 Wave Synthesize(const Layer& layer, int channels, const Workbench& bench) {
-  return RunSox("-n", channels, fmt::format("synth {:f} {}", layer.length, layer.synth), bench);
+  // Pink and brown noise wander off centre, which would thump.
+  const std::string effects =
+      fmt::format("synth {:f} {} gain {} highpass 35", layer.length, layer.synth, kSoxHeadroom);
+  return RunSox("-n", channels, effects, bench);
 }
 
 Wave Perform(const Layer& layer, int channels, const Workbench& bench) {
   WriteFile(bench / "score.abc", layer.score);
   const std::string tempo = std::to_string(std::lround(layer.tempo));
-  const std::string remarks = bench.Run({"abc2midi", bench / "score.abc", "-Q", tempo, "-o", bench / "score.mid"});
+  const std::string remarks =
+      bench.Run({"abc2midi", bench / "score.abc", "-Q", tempo, "-o", bench / "score.mid"});
   // abc2midi reports success whatever it thought of the score.
   if (remarks.find("Error") != std::string::npos) throw std::runtime_error(remarks);
 
   // The empty command file keeps the user's own ~/.fluidsynth out of our sounds.
   Command command;
-  AppendWords(command, fmt::format("fluidsynth -niq -f /dev/null -o synth.dynamic-sample-loading=1 -C0 -R{:d} "
-                                   "-T raw -O float -r {} -F", channels == 2, kSampleRate));
+  AppendWords(command,
+              fmt::format("fluidsynth -niq -f /dev/null -o synth.dynamic-sample-loading=1 -C0 -R{:d} "
+                          "-T raw -O float -r {} -F",
+                          channels == 2, kSampleRate));
   command.insert(command.end(), {bench / "band.f32", NINE_SOUND_FONT, bench / "score.mid"});
   bench.Run(command);
   return channels == 2 ? ReadRaw(bench / "band.f32", 2) : ReadRaw(bench / "band.f32", 2).Mono();
@@ -100,7 +107,8 @@ Wave RenderLayer(const Layer& layer, int channels, const Workbench& bench) {
                   ? Blaming(layer.place / "synth", [&] { return Synthesize(layer, channels, bench); })
                   : Blaming(layer.place / layer.scoreField, [&] { return Perform(layer, channels, bench); });
   if (layer.length > 0) wave.SetLength(layer.length);
-  if (!layer.sox.empty()) wave = Blaming(layer.place / "sox", [&] { return ApplyEffects(wave, layer.sox, bench); });
+  if (!layer.sox.empty())
+    wave = Blaming(layer.place / "sox", [&] { return ApplyEffects(wave, layer.sox, bench); });
   wave.Shape(layer.attack, layer.decay);
   wave.FadeOut(kShortestFade);
 
@@ -132,11 +140,12 @@ void Master(Wave& wave, const Recipe& recipe) {
     wave.TrimSilence();
     wave.FadeOut(kShortestFade);
   }
-  if (wave.Peak() < FromDecibels(kSilent)) throw (recipe.place / "length").Error("leaves only silence");
+  if (wave.Peak() < FromDecibels(kSilent)) throw(recipe.place / "length").Error("leaves only silence");
 
   wave.Amplify(FromDecibels(recipe.loudness - wave.Loudness()));
   const float excess = ToDecibels(wave.Peak()) - kCeiling;
-  if (excess > 0) throw (recipe.place / "loudness").Error(fmt::format("clips; lower it by {} dB", std::ceil(excess)));
+  if (excess > 0)
+    throw(recipe.place / "loudness").Error(fmt::format("clips; lower it by {} dB", std::ceil(excess)));
 }
 
 }  // namespace
@@ -144,7 +153,8 @@ void Master(Wave& wave, const Recipe& recipe) {
 std::vector<Wave> RenderSound(const Recipe& recipe, const Workbench& bench) {
   const Wave mix = Mix(recipe, bench);
   std::vector<Wave> variants;
-  for (const float semitones : recipe.variants) Master(variants.emplace_back(mix.Transposed(semitones)), recipe);
+  for (const float semitones : recipe.variants)
+    Master(variants.emplace_back(mix.Transposed(semitones)), recipe);
   return variants;
 }
 

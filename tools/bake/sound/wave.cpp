@@ -73,7 +73,8 @@ Wave Wave::Transposed(float semitones) const {
       const auto at = [&](long index) {
         return index >= 0 && index < static_cast<long>(Frames()) ? samples[index * channels + channel] : 0.0f;
       };
-      result.samples.push_back(Interpolate(at(frame - 1), at(frame), at(frame + 1), at(frame + 2), position - frame));
+      result.samples.push_back(
+          Interpolate(at(frame - 1), at(frame), at(frame + 1), at(frame + 2), position - frame));
     }
   }
   return result;
@@ -88,7 +89,9 @@ void Wave::FoldIntoLoop(float seconds) {
 }
 
 void Wave::TrimSilence() {
-  const auto audible = [floor = Peak() * FromDecibels(kSilence)](float sample) { return std::abs(sample) > floor; };
+  const auto audible = [floor = Peak() * FromDecibels(kSilence)](float sample) {
+    return std::abs(sample) > floor;
+  };
   const auto first = std::ranges::find_if(samples, audible);
   if (first == samples.end()) return;
   const auto last = std::find_if(samples.rbegin(), samples.rend(), audible).base() - 1;
