@@ -9,7 +9,7 @@
 namespace nine::bake {
 
 // Part of the cache's key. Change it whenever the same sheet would bake to different bytes.
-constexpr std::string_view kAtlasRevision = "1";
+constexpr std::string_view kAtlasRevision = "2";
 
 // The bytes of the atlas file. Throws std::runtime_error, naming the group at fault.
 std::string BakeAtlas(const Sheet& sheet);
