@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "engine/camera/view.h"
 #include "engine/data/assets.h"
 #include "engine/input/input.h"
 #include "engine/register.h"
@@ -23,6 +24,7 @@ void InstallCalendar(std::optional<DateTime> start) {
 
 Game::Game(const GameSetup& setup) : world(setup.seed) {
   world.Provide<Device>(std::make_unique<Device>(setup.device));
+  SetWindowSize(setup.windowSize);
   InstallCalendar(setup.startDate);
   Assets().AddFolder(platform::ProgramFolder() + "/assets");
   for (const std::string& folder : setup.assetFolders) Assets().AddFolder(folder);
@@ -33,6 +35,7 @@ Game::~Game() { world.Quit(); }
 
 void Game::Feed(const Event& event) {
   wantsToQuit |= std::holds_alternative<QuitEvent>(event);
+  if (const auto* resize = std::get_if<ResizeEvent>(&event)) SetWindowSize(resize->pixels);
   Input().Feed(event);
 }
 

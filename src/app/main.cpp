@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/render/graphics.h"
 #include "platform/log.h"
 #include "platform/window.h"
 
@@ -20,6 +21,7 @@ constexpr std::chrono::milliseconds kMinimisedFrame(50);
 constexpr std::chrono::milliseconds kShortestFrame(4);
 
 void RunFrames(Game& game, platform::Window& window) {
+  Graphics graphics(window);
   SteadyClock::time_point last = SteadyClock::now();
   while (!game.WantsToQuit()) {
     const SteadyClock::time_point now = SteadyClock::now();
@@ -27,6 +29,10 @@ void RunFrames(Game& game, platform::Window& window) {
     game.Step(std::chrono::duration<float>(now - last).count());
     last = now;
 
+    if (!window.Minimised()) {
+      graphics.Draw();
+      graphics.Present();
+    }
     std::this_thread::sleep_until(now + (window.Minimised() ? kMinimisedFrame : kShortestFrame));
   }
 }

@@ -51,6 +51,14 @@ void Resize(Call& call) {
   call.driver.Resize(*size);
 }
 
+void Shot(Call& call) { call.driver.Shot(call.words.Rest("a file")); }
+
+void Film(Call& call) {
+  const std::string file = call.words.Word("a file");
+  const int frames = call.words.Count("a number of frames");
+  call.driver.Film(file, frames, call.words.Seconds());
+}
+
 void Tree(Call& call) { call.answer["tree"] = Outline(call.words.Empty() ? "" : call.words.Rest("a node")); }
 
 void State(Call& call) {
@@ -60,11 +68,12 @@ void State(Call& call) {
   state["errors"] = call.driver.Errors();
   state["missing"] = call.driver.Missing();
   state["nodes"] = World::Current().NodeCount();
+  state["drawCalls"] = call.driver.DrawCalls();
 }
 
 constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
     {"step", Step}, {"down", Down},   {"move", Move},     {"up", Up},     {"key", PressKey},
-    {"type", Type}, {"focus", Focus}, {"resize", Resize}, {"tree", Tree}, {"state", State},
+    {"type", Type}, {"focus", Focus}, {"resize", Resize}, {"shot", Shot}, {"film", Film}, {"tree", Tree}, {"state", State},
 };
 
 void CarryOut(Call& call) {

@@ -2,19 +2,34 @@
 
 #include <cmath>
 
+#include "engine/camera/view.h"
 #include "engine/data/assets.h"
+#include "engine/render/graphics.h"
+#include "platform/window.h"
 
 namespace nine::playtest {
 namespace {
 
-int FramesIn(float seconds) { return int(std::lround(seconds / kFrameSeconds)); }
+constexpr int kMostFilmFrames = 144;
+constexpr int kWidestFilm = 2600;  // Pixels. The frames are halved until a row fits.
+constexpr int kFilmGap = 4;
+
+void Save(const platform::Image& picture, const std::string& file) {
+  if (!platform::SavePng(picture, file)) throw Failure("{} could not be written", file);
+}
 
 }  // namespace
+
+struct Driver::Studio {
+  platform::Window window{{.size = Size(WindowSize()), .offscreen = true}};
+  Graphics graphics{window};
+};
+
+int FramesIn(float seconds) { return int(std::lround(seconds / kFrameSeconds)); }
 
 Driver::Driver(const Setup& setup)
     : logListener([this](LogLevel level, std::string_view message) { Hear(level, message); }),
       dice(~setup.seed),
-      windowSize(setup.size),
       game(GameSetupFor(setup)) {
   if (!setup.scene.empty() && !game.Open(setup.scene)) throw Failure("{}", Errors().back());
 }
@@ -98,9 +113,34 @@ void Driver::Focus(bool focused) {
 }
 
 void Driver::Resize(Size size) {
-  windowSize = size;
+  studio.reset();
   Send(ResizeEvent{size});
   Frame();
+}
+
+platform::Image Driver::Picture() {
+  if (!studio) studio = std::make_unique<Studio>();
+  drawCalls = studio->graphics.Draw();
+  return studio->graphics.Capture();
+}
+
+void Driver::Shot(const std::string& pngFile) { Save(Picture(), pngFile); }
+
+void Driver::Film(const std::string& pngFile, int frames, float secondsApart) {
+  if (frames < 1 || frames > kMostFilmFrames) throw Failure("a film has 1 to {} frames", kMostFilmFrames);
+  const int columns = int(std::ceil(std::sqrt(frames)));
+  const int rows = (frames + columns - 1) / columns;
+
+  platform::Image sheet;
+  for (int i = 0; i < frames; ++i) {
+    if (i > 0) Step(secondsApart);
+    platform::Image frame = Picture();
+    while (frame.size.x * columns > kWidestFilm) frame = frame.Halved();
+    const Size cell = frame.size + kFilmGap;
+    if (i == 0) sheet = platform::Image(cell * Size(columns, rows) - kFilmGap, {.a = 255});
+    sheet.Paste(frame, cell * Size(i % columns, i / columns));
+  }
+  Save(sheet, pngFile);
 }
 
 std::vector<std::string> Driver::Errors() const {

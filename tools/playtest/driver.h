@@ -13,12 +13,14 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/base/random.h"
+#include "platform/image.h"
 #include "platform/log.h"
 #include "playtest/failure.h"
 
 namespace nine::playtest {
 
 inline constexpr float kFrameSeconds = 1.f / 60;
+int FramesIn(float seconds);
 
 struct Setup {
   std::string scene = Options().scene;  // Empty: an empty scene, for a test to fill or replace.
@@ -60,7 +62,15 @@ class Driver {
 
   void Focus(bool focused);
   void Resize(Size size);
-  Size WindowSize() const { return windowSize; }
+
+  // --- Pictures. The first one starts the GPU; until then nothing is drawn or loaded for drawing.
+
+  platform::Image Picture();
+  void Shot(const std::string& pngFile);
+  // One picture of `frames` frames, `secondsApart` from each other, in rows.
+  void Film(const std::string& pngFile, int frames, float secondsApart);
+  // The batches that the last picture took.
+  int DrawCalls() const { return drawCalls; }
 
   // --- What has happened since the start
 
@@ -74,6 +84,8 @@ class Driver {
   Generator& Dice() { return dice; }
 
  private:
+  struct Studio;
+
   struct HapticLog : platform::HapticDevice {
     void Play(platform::Haptic haptic) override { played.push_back(haptic); }
     std::vector<platform::Haptic> played;
@@ -93,9 +105,10 @@ class Driver {
   HapticLog haptics;
   LinkLog links;
   Generator dice;
-  Size windowSize;
   std::map<int, Vec2> pointerPositions;
   Game game;
+  std::unique_ptr<Studio> studio;
+  int drawCalls = 0;
 };
 
 }  // namespace nine::playtest
