@@ -12,8 +12,9 @@ std::optional<int> Parse(std::vector<const char*> words, Options& options) {
 
 TEST(CommandLine, SetsEveryOption) {
   Options options;
-  EXPECT_EQ(Parse({"--data-dir", "my saves", "--scene", "Gallery", "--size", "800x600", "--offline"}, options),
-            std::nullopt);
+  EXPECT_EQ(
+      Parse({"--data-dir", "my saves", "--scene", "Gallery", "--size", "800x600", "--offline"}, options),
+      std::nullopt);
   EXPECT_EQ(options.dataFolder, "my saves");
   EXPECT_EQ(options.scene, "Gallery");
   EXPECT_EQ(options.size, Size(800, 600));
@@ -21,7 +22,8 @@ TEST(CommandLine, SetsEveryOption) {
 }
 
 TEST(CommandLine, AMistakeGivesTheUsageAndExitCodeTwo) {
-  for (const char* word : {"--fast", "stray", "--scene", "--size=800", "--size=0x0", "--size=800x600x2", "--size=99999x600"}) {
+  for (const char* word :
+       {"--fast", "stray", "--scene", "--size=800", "--size=0x0", "--size=800x600x2", "--size=99999x600"}) {
     Options options;
     testing::internal::CaptureStderr();
     EXPECT_EQ(Parse({word}, options), 2) << word;

@@ -14,6 +14,7 @@ using Json = nlohmann::ordered_json;
 // One command being carried out.
 struct Call {
   Driver& driver;
+  Told& told;
   Words words;
   Json answer = {{"ok", true}};
 
@@ -61,10 +62,15 @@ void Film(Call& call) {
 
 void Tree(Call& call) { call.answer["tree"] = Outline(call.words.Empty() ? "" : call.words.Rest("a node")); }
 
+std::vector<std::string> News(const std::vector<std::string>& all, size_t& told) {
+  return {all.begin() + std::ptrdiff_t(std::exchange(told, all.size())), all.end()};
+}
+
 void State(Call& call) {
   Json& state = call.answer;
   state["scene"] = World::Current().SceneName();
   state["time"] = std::round(Time().RealNow() * 1000) / 1000;
+  state["sounds"] = News(call.driver.Sounds(), call.told.sounds);
   state["errors"] = call.driver.Errors();
   state["missing"] = call.driver.Missing();
   state["nodes"] = World::Current().NodeCount();
@@ -72,8 +78,8 @@ void State(Call& call) {
 }
 
 constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
-    {"step", Step}, {"down", Down},   {"move", Move},     {"up", Up},     {"key", PressKey},
-    {"type", Type}, {"focus", Focus}, {"resize", Resize}, {"shot", Shot}, {"film", Film}, {"tree", Tree}, {"state", State},
+    {"step", Step},   {"down", Down},     {"move", Move}, {"up", Up},     {"key", PressKey}, {"type", Type},
+    {"focus", Focus}, {"resize", Resize}, {"shot", Shot}, {"film", Film}, {"tree", Tree},    {"state", State},
 };
 
 void CarryOut(Call& call) {
@@ -87,7 +93,7 @@ void CarryOut(Call& call) {
 }  // namespace
 
 std::optional<std::string> Console::Run(std::string_view line) {
-  Call call{driver, Words(line)};
+  Call call{driver, told, Words(line)};
   if (call.words.Empty() || line.starts_with('#')) return std::nullopt;
   try {
     CarryOut(call);

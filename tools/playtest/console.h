@@ -9,6 +9,11 @@
 
 namespace nine::playtest {
 
+// How much of the lists that only grow the last `state` has told.
+struct Told {
+  size_t sounds = 0;
+};
+
 class Console {
  public:
   explicit Console(Driver& driver) : driver(driver) {}
@@ -19,6 +24,7 @@ class Console {
 
  private:
   Driver& driver;
+  Told told;
   bool allSucceeded = true;
 };
 

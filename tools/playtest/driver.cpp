@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/camera/view.h"
 #include "engine/data/assets.h"
 #include "engine/render/graphics.h"
@@ -31,6 +32,7 @@ Driver::Driver(const Setup& setup)
     : logListener([this](LogLevel level, std::string_view message) { Hear(level, message); }),
       dice(~setup.seed),
       game(GameSetupFor(setup)) {
+  Audio().played.Connect(this, [this](std::string_view name) { sounds.emplace_back(name); });
   if (!setup.scene.empty() && !game.Open(setup.scene)) throw Failure("{}", Errors().back());
 }
 

@@ -34,7 +34,7 @@ struct Setup {
 };
 
 // Only one can exist at a time. While it does, its World is the current one, so a test may look at anything.
-class Driver {
+class Driver final : public Object {
  public:
   explicit Driver(const Setup& setup = {});
   ~Driver();
@@ -76,6 +76,7 @@ class Driver {
 
   std::vector<std::string> Errors() const;
   const std::vector<std::string>& Missing() const;
+  const std::vector<std::string>& Sounds() const { return sounds; }
   const std::vector<platform::Haptic>& Haptics() const { return haptics.played; }
   const std::vector<std::string>& OpenedLinks() const { return links.opened; }
 
@@ -102,6 +103,7 @@ class Driver {
   mutable std::mutex errorsMutex;  // Any thread may log.
   std::vector<std::string> errors;
   LogListener logListener;
+  std::vector<std::string> sounds;
   HapticLog haptics;
   LinkLog links;
   Generator dice;
