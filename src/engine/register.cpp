@@ -1,10 +1,13 @@
 #include "engine/register.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/camera/backdrop.h"
 #include "engine/camera/camera_follow.h"
 #include "engine/camera/parallax.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_rules.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/audio/audio_source.h"
 #include "engine/scene/registry.h"
 #include "engine/text/world_text.h"
 
@@ -12,6 +15,8 @@ namespace nine {
 
 void RegisterEngine(Registry& registry) {
   registry.Add<Backdrop, Camera, CameraFollow, Parallax>();
+  registry
+      .Add<Body, PhysicsRules, BoxCollider, CapsuleCollider, CircleCollider, EdgeCollider, PolygonCollider>();
   registry.Add<SpriteRenderer, WorldText>();
   // Sound.
   registry.Add<AudioSource>();

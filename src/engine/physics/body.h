@@ -1,5 +1,6 @@
 // Makes a node move by velocity and, if it is dynamic, fall and bump into solid colliders. Its shape is the
-// colliders on its node and below. Moving the node by hand moves the body too, passing through whatever is there.
+// colliders on its node and below. Moving the node by hand moves the body too, passing through whatever is
+// there.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -1,5 +1,5 @@
-// The one shape that every collider is made of: a convex outline, swollen by a radius. One point is a circle, two
-// are a capsule or an edge.
+// The one shape that every collider is made of: a convex outline, swollen by a radius. One point is a circle,
+// two are a capsule or an edge.
 #pragma once
 
 #include <array>

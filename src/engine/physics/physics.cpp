@@ -10,18 +10,21 @@ constexpr int kPositionPasses = 3;
 
 b2AABB BoxOf(const Rect& area) { return {ToBox(area.min), ToBox(area.max)}; }
 
-Collider& ColliderOf(b2Fixture* fixture) { return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+Collider& ColliderOf(b2Fixture* fixture) {
+  return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
 
 bool AnyOverlaps(const std::vector<Convex>& pieces, const Convex& shape) {
   const Rect area = shape.Bounds();
-  return std::ranges::any_of(pieces,
-                             [&](const Convex& piece) { return piece.Bounds().Overlaps(area) && piece.Overlaps(shape); });
+  return std::ranges::any_of(
+      pieces, [&](const Convex& piece) { return piece.Bounds().Overlaps(area) && piece.Overlaps(shape); });
 }
 
 }  // namespace
 
 void Teleport(b2Body& solver, Vec2 position, float angle) {
-  if (FromBox(solver.GetPosition()) == position && std::abs(Degrees(solver.GetAngle()) - angle) < 1e-3f) return;
+  if (FromBox(solver.GetPosition()) == position && std::abs(Degrees(solver.GetAngle()) - angle) < 1e-3f)
+    return;
   solver.SetTransform(ToBox(position), Radians(angle));
   solver.SetAwake(true);
   for (b2ContactEdge* edge = solver.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
@@ -73,8 +76,8 @@ void Physics::SetIgnored(int layerA, int layerB, bool ignore) {
   }
 }
 
-// The tree catches up once per phase of the frame, not per query, or a crowd that all look around would cost the
-// square of its size. A collider that has since moved is still tested where it now stands.
+// The tree catches up once per phase of the frame, not per query, or a crowd that all look around would cost
+// the square of its size. A collider that has since moved is still tested where it now stands.
 std::vector<Ref<Collider>> Physics::Overlapping(const Convex& shape, LayerMask layers) {
   if (!treeIsCurrent) TrackAll();
   std::vector<Ref<Collider>> found;
@@ -119,7 +122,9 @@ void Physics::OnAfterFixedSteps(float lead) {
   treeIsCurrent = false;
 }
 
-bool Physics::ShouldCollide(b2Fixture* a, b2Fixture* b) { return !ignored[ColliderOf(a).layer][ColliderOf(b).layer]; }
+bool Physics::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return !ignored[ColliderOf(a).layer][ColliderOf(b).layer];
+}
 
 void Physics::ShapeSolid(Collider& collider) {
   if (collider.body) return collider.RefreshFixtures(collider.body->solver, collider.body->Frame());
@@ -169,8 +174,9 @@ void Physics::NoteSolid(b2Contact& contact) {
   contact.GetWorldManifold(&manifold);
   b2Fixture *a = contact.GetFixtureA(), *b = contact.GetFixtureB();
   const b2Vec2 closing = a->GetBody()->GetLinearVelocity() - b->GetBody()->GetLinearVelocity();
-  contacts.Note(ColliderOf(a), ColliderOf(b),
-                {true, FromBox(manifold.points[0]), FromBox(manifold.normal), b2Dot(closing, manifold.normal)});
+  contacts.Note(
+      ColliderOf(a), ColliderOf(b),
+      {true, FromBox(manifold.points[0]), FromBox(manifold.normal), b2Dot(closing, manifold.normal)});
 }
 
 void Physics::NoteOverlaps(Collider& trigger) {
@@ -178,7 +184,8 @@ void Physics::NoteOverlaps(Collider& trigger) {
     const bool hadItsTurn = other->trigger && other->serial <= trigger.serial;
     const bool sameBody = trigger.body && trigger.body == other->body;
     if (hadItsTurn || sameBody || ignored[trigger.layer][other->layer]) continue;
-    if (std::ranges::any_of(trigger.pieces, [&](const Convex& piece) { return AnyOverlaps(other->pieces, piece); })) {
+    if (std::ranges::any_of(trigger.pieces,
+                            [&](const Convex& piece) { return AnyOverlaps(other->pieces, piece); })) {
       contacts.Note(trigger, *other, {});
     }
   }

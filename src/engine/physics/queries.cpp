@@ -13,7 +13,9 @@ std::vector<Ref<Collider>> OverlapBox(const Rect& area, LayerMask layers) {
   return PerRun<Physics>().Overlapping(box, layers);
 }
 
-std::vector<Ref<Collider>> OverlapPoint(Vec2 point, LayerMask layers) { return OverlapCircle(point, 0, layers); }
+std::vector<Ref<Collider>> OverlapPoint(Vec2 point, LayerMask layers) {
+  return OverlapCircle(point, 0, layers);
+}
 
 std::optional<RayHit> Raycast(Vec2 from, Vec2 direction, float reach, LayerMask layers) {
   constexpr float kFarthest = 1000;
