@@ -39,7 +39,7 @@ void ForEachSolid(const Convex& piece, const std::function<void(const b2Shape&)>
     polygon.Set(points.data(), piece.count);
     add(polygon);
   } else if (piece.radius >= kThinnestSolid) {
-    for (const Vec2 centre : piece.Points()) {
+    for (const Vec2& centre : piece.Points()) {
       b2CircleShape circle;
       circle.m_p = ToBox(centre);
       circle.m_radius = piece.radius;

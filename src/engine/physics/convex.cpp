@@ -43,7 +43,7 @@ Convex::Convex(std::span<const Vec2> outline, float radius) : count(int(outline.
 
 Rect Convex::Bounds() const {
   Rect bounds{points[0], points[0]};
-  for (const Vec2 point : Points()) bounds = bounds.Including(point);
+  for (const Vec2& point : Points()) bounds = bounds.Including(point);
   return {bounds.min - radius, bounds.max + radius};
 }
 
