@@ -9,6 +9,8 @@
 #include "engine/physics/physics_rules.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
+#include "engine/skeleton/bone_follower.h"
+#include "engine/skeleton/skeleton_ghost.h"
 #include "engine/text/world_text.h"
 
 namespace nine {
@@ -18,6 +20,7 @@ void RegisterEngine(Registry& registry) {
   registry
       .Add<Body, PhysicsRules, BoxCollider, CapsuleCollider, CircleCollider, EdgeCollider, PolygonCollider>();
   registry.Add<SpriteRenderer, WorldText>();
+  registry.Add<Skeleton, SkeletonGhost, BoneFollower>();
   // Sound.
   registry.Add<AudioSource>();
 }
