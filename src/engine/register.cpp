@@ -7,6 +7,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_rules.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/skeleton/bone_follower.h"
@@ -23,6 +25,7 @@ void RegisterEngine(Registry& registry) {
   registry.Add<Skeleton, SkeletonGhost, BoneFollower>();
   // Sound.
   registry.Add<AudioSource>();
+  registry.Add<LineRenderer, ParticleEmitter, SpriteRenderer, WorldText>();
 }
 
 }  // namespace nine

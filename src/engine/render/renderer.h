@@ -10,6 +10,9 @@ class Painter;
 // Back to front.
 enum class SortingLayer { Background, Scenery, Ground, Default, Character, Effects, Foreground, Labels };
 
+// What positions are measured from: the world, or the node of whatever has them.
+enum class Space { World, Local };
+
 // Drawn while it is running: by layer, then by order, then in the order they were made.
 class Renderer : public Component {
  public:

@@ -1,0 +1,159 @@
+#include "engine/render/line_renderer.h"
+
+namespace nine {
+namespace {
+
+constexpr float kArcStep = 15;          // Degrees of a round cap or corner to each piece.
+constexpr float kShortestStep = 1e-4f;  // Points closer than this have no direction between them.
+constexpr float kMostRepeats = 10'000;
+
+// A cut across the line. `left` and `right` lead to its edges, in half widths.
+struct Rib {
+  Vec2 centre;
+  Vec2 left;
+  Vec2 right;
+  float distance;  // From the first point.
+};
+
+Rib Between(const Rib& a, const Rib& b, float t) {
+  return {Lerp(a.centre, b.centre, t), Lerp(a.left, b.left, t), Lerp(a.right, b.right, t),
+          Lerp(a.distance, b.distance, t)};
+}
+
+// Swings the two edges from `from` to `to` degrees ahead of straight across; at 90 they meet.
+void AddCap(std::vector<Rib>& ribs, Vec2 centre, Vec2 heading, float distance, float from, float to) {
+  const Vec2 left = Perpendicular(heading);
+  for (float angle = from; angle <= to; angle += kArcStep) {
+    ribs.push_back({centre, Rotated(left, -angle), Rotated(-left, angle), distance});
+  }
+}
+
+// A slight bend is mitred and a sharp one rounded.
+void AddCorner(std::vector<Rib>& ribs, Vec2 centre, Vec2 before, Vec2 after, float distance) {
+  const float turn = AngleBetween(AngleOf(before), AngleOf(after));
+  if (std::abs(turn) <= 2 * kArcStep) {
+    const Vec2 mitre = Rotated(Perpendicular(before), turn / 2) / std::cos(Radians(turn / 2));
+    return ribs.push_back({centre, mitre, -mitre, distance});
+  }
+  const int steps = int(std::ceil(std::abs(turn) / kArcStep));
+  for (int step = 0; step <= steps; ++step) {
+    const Vec2 left = Rotated(Perpendicular(before), turn * step / steps);
+    ribs.push_back({centre, left, -left, distance});
+  }
+}
+
+std::vector<Rib> RibsAlong(const std::vector<Vec2>& points, bool roundCaps) {
+  const float capAngle = roundCaps ? 90 : 0;
+  std::vector<Rib> ribs;
+  Vec2 at = points.front();
+  Vec2 heading;
+  float distance = 0;
+  for (const Vec2& next : points) {
+    if (!(Distance(at, next) >= kShortestStep)) continue;
+    const Vec2 onward = Normalized(next - at);
+    if (ribs.empty()) {
+      AddCap(ribs, at, onward, distance, -capAngle, 0);
+    } else {
+      AddCorner(ribs, at, heading, onward, distance);
+    }
+    distance += Distance(at, next);
+    at = next;
+    heading = onward;
+  }
+  if (!ribs.empty()) AddCap(ribs, at, heading, distance, 0, capAngle);
+  return ribs;
+}
+
+// Triangles from rib to rib, with a strip one pixel wide on each side that fades out.
+class Ribbon {
+ public:
+  Ribbon(float width, float pixel) : inner(std::max(width - pixel, 0.f) / 2), outer(inner + pixel) {}
+
+  void Add(const Rib& rib, float u, bool joined) {
+    const int first = int(points.size());
+    points.insert(points.end(), {{rib.centre + rib.left * outer, {u, 1}, palette::kClear},
+                                 {rib.centre + rib.left * inner, {u, 1}},
+                                 {rib.centre + rib.right * inner, {u, 0}},
+                                 {rib.centre + rib.right * outer, {u, 0}, palette::kClear}});
+    for (int i = first; joined && i < first + 3; ++i)
+      triangles.insert(triangles.end(), {i - 4, i - 3, i + 1, i - 4, i + 1, i});
+  }
+
+  void AddPlain(const std::vector<Rib>& ribs) {
+    for (const Rib& rib : ribs) Add(rib, 0, !points.empty());
+  }
+
+  // A sprite on a shared page cannot wrap, so the ribbon is cut wherever one repeat ends.
+  void AddRepeating(const std::vector<Rib>& ribs, float repeatLength, float offset) {
+    const auto repeats = [&](const Rib& rib) {
+      return rib.distance / repeatLength + (offset - std::floor(offset));
+    };
+    float whole = 0;
+    Add(ribs.front(), repeats(ribs.front()), false);
+    for (size_t i = 1; i < ribs.size(); ++i) {
+      for (; repeats(ribs[i]) > whole + 1 && whole < kMostRepeats; ++whole) {
+        const Rib seam =
+            Between(ribs[i - 1], ribs[i], InverseLerp(repeats(ribs[i - 1]), repeats(ribs[i]), whole + 1));
+        Add(seam, 1, true);
+        Add(seam, 0, false);
+      }
+      Add(ribs[i], repeats(ribs[i]) - whole, true);
+    }
+  }
+
+  std::vector<MeshPoint> points;
+  std::vector<int> triangles;
+
+ private:
+  float inner;
+  float outer;
+};
+
+}  // namespace
+
+void LineRenderer::Describe(Fields& fields) {
+  Renderer::Describe(fields);
+  fields.Optional("points", points);
+  fields.Optional("space", space);
+  fields.Optional("width", width);
+  fields.Optional("color", color);
+  fields.Optional("blend", blend);
+  fields.Optional("roundCaps", roundCaps);
+  fields.Optional("outline", outline);
+  fields.Optional("outlineColor", outlineColor);
+  fields.Optional("sprite", sprite);
+  fields.Optional("textureScale", textureScale);
+  fields.Optional("textureOffset", textureOffset);
+  if (textureScale <= 0) fields.Fail("textureScale", "must be above 0");
+}
+
+Rect LineRenderer::Bounds() const {
+  if (points.empty()) return Rect::Around(node->Position(), {});
+  Rect box = Rect::Around(points.front(), {});
+  for (const Vec2& point : points) box = box.Including(point);
+  return Place().Bounds(Rect::Around(box.Centre(), box.Extent() + width + 2 * outline));
+}
+
+void LineRenderer::Draw(Painter& painter) {
+  const float pixelsPerUnit = Length((painter.View() * Place()).y);
+  if (points.empty() || width <= 0 || pixelsPerUnit <= 0) return;
+  const std::vector<Rib> ribs = RibsAlong(points, roundCaps);
+  if (ribs.empty()) return;
+
+  if (outline > 0) {
+    Ribbon ink(width + 2 * outline, 1 / pixelsPerUnit);
+    ink.AddPlain(ribs);
+    painter.DrawMesh({}, ink.points, ink.triangles, Place(),
+                     {Faded(outlineColor * Color().WithAlpha(color.a))});
+  }
+  Ribbon body(width, 1 / pixelsPerUnit);
+  if (sprite) {
+    body.AddRepeating(ribs, width * textureScale * sprite.Frame().Width() / sprite.Frame().Height(),
+                      textureOffset);
+  } else {
+    body.AddPlain(ribs);
+  }
+  painter.DrawMesh(sprite, body.points, body.triangles, Place(), {Faded(color), blend});
+}
+
+}  // namespace nine
