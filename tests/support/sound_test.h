@@ -1,0 +1,49 @@
+// A World with a few made-up sounds, and a sound device that only remembers its orders.
+#pragma once
+
+#include <map>
+
+#include "engine/audio/audio_source.h"
+#include "support/world_test.h"
+
+namespace nine {
+
+struct FakeSpeakers : platform::SoundDevice {
+  bool IsReady() const override { return ready; }
+  void Play(platform::VoiceId voice, const platform::Playback& playback) override {
+    voices[voice] = playback;
+  }
+  void SetVolume(platform::VoiceId voice, float volume) override { voices.at(voice).volume = volume; }
+  void SetPaused(platform::VoiceId, bool value) override { paused = value; }
+  void Stop(platform::VoiceId voice) override { voices.erase(voice); }
+
+  // What was started and not stopped, oldest first.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> files;
+    for (const auto& [id, voice] : voices) files.push_back(voice.file);
+    return files;
+  }
+  const platform::Playback& Oldest() const { return voices.at(voices.empty() ? 0 : voices.begin()->first); }
+
+  std::map<platform::VoiceId, platform::Playback> voices;
+  bool ready = true;
+  bool paused = false;
+};
+
+class SoundTest : public WorldTest, public Object {
+ protected:
+  SoundTest() {
+    Assets().Supply("audio/index.json", R"({
+      "Pop": {"music": false, "clips": [{"file": "pop1", "seconds": 0.5}, {"file": "pop2", "seconds": 0.5}]},
+      "Hum": {"music": false, "clips": [{"file": "hum", "seconds": 1}]},
+      "Waltz": {"music": true, "clips": [{"file": "waltz", "seconds": 2}]},
+      "March": {"music": true, "clips": [{"file": "march", "seconds": 2}]}})");
+    Audio().SetDevice(std::unique_ptr<FakeSpeakers>(speakers));
+    Audio().played.Connect(this, [this](std::string_view name) { played.emplace_back(name); });
+  }
+
+  FakeSpeakers* speakers = new FakeSpeakers;  // The mixer owns it.
+  std::vector<std::string> played;
+};
+
+}  // namespace nine
