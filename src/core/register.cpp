@@ -5,8 +5,6 @@
 
 namespace nine {
 
-void RegisterCore(Registry& registry) {
-  registry.Add<GameData>();
-}
+void RegisterCore(Registry& registry) { registry.Add<GameData>(); }
 
 }  // namespace nine

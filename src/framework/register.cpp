@@ -4,6 +4,6 @@
 
 namespace nine {
 
-void RegisterFramework(Registry&) {}
+void RegisterFramework([[maybe_unused]] Registry& registry) {}
 
 }  // namespace nine

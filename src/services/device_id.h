@@ -7,7 +7,8 @@ namespace nine {
 
 class DeviceIdentity {
  public:
-  // Reads the one in the data folder, or makes a random one. A World may be provided with a fixed one instead.
+  // Reads the one in the data folder, or makes a random one. A World may be provided with a fixed one
+  // instead.
   explicit DeviceIdentity(std::string fixed = "");
 
   // Never empty.

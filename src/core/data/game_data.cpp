@@ -67,7 +67,9 @@ bool GameData::Spend(int& balance, int price) {
   return true;
 }
 
-ModeGameType GameData::GameMode() const { return ModeGameType(IndexOr(data.gameModeSelected, kModeCount, 0)); }
+ModeGameType GameData::GameMode() const {
+  return ModeGameType(IndexOr(data.gameModeSelected, kModeCount, 0));
+}
 
 int GameData::Level(ModeGameType mode) const {
   const int level = Count(data.Of(mode).level);
@@ -110,6 +112,8 @@ void GameData::SetListSkinProgress(std::vector<int> value) {
 
 int GameData::DecorItemNum() const { return std::clamp(data.decorItemNum, 0, GameDataSave::kDecorItemCount); }
 
-int GameData::CurrentDecorItem() const { return IndexOr(data.currentDecorItem, GameDataSave::kDecorItemCount, -1); }
+int GameData::CurrentDecorItem() const {
+  return IndexOr(data.currentDecorItem, GameDataSave::kDecorItemCount, -1);
+}
 
 }  // namespace nine

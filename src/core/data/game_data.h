@@ -1,6 +1,6 @@
-// The player's record: `GameData::I().Coin()`. It loads itself when it is created, and every setter rewrites the
-// save file before it returns. Setters store what they are given; a getter whose value indexes a table gives
-// something safe whatever is stored.
+// The player's record: `GameData::I().Coin()`. It loads itself when it is created, and every setter rewrites
+// the save file before it returns. Setters store what they are given; a getter whose value indexes a table
+// gives something safe whatever is stored.
 #pragma once
 
 #include <cstdint>
@@ -34,25 +34,25 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
 
   bool FirstOpen() const override { return data.firstOpen; }
   void SetFirstOpen(bool value) override { Store(data.firstOpen, value); }
-  bool FirstPlay() const  { return data.firstPlay; }
-  void SetFirstPlay(bool value)  { Store(data.firstPlay, value); }
-  bool Rated() const  { return data.rated; }
-  void SetRated(bool value)  { Store(data.rated, value); }
-  bool GotFreeGift() const  { return data.gotFreeGift; }
-  void SetGotFreeGift(bool value)  { Store(data.gotFreeGift, value); }
-  const std::string& NumberIndexPlayer() const  { return data.numberIndexPlayer; }
-  void SetNumberIndexPlayer(std::string value)  { Store(data.numberIndexPlayer, std::move(value)); }
+  bool FirstPlay() const { return data.firstPlay; }
+  void SetFirstPlay(bool value) { Store(data.firstPlay, value); }
+  bool Rated() const { return data.rated; }
+  void SetRated(bool value) { Store(data.rated, value); }
+  bool GotFreeGift() const { return data.gotFreeGift; }
+  void SetGotFreeGift(bool value) { Store(data.gotFreeGift, value); }
+  const std::string& NumberIndexPlayer() const { return data.numberIndexPlayer; }
+  void SetNumberIndexPlayer(std::string value) { Store(data.numberIndexPlayer, std::move(value)); }
   int IndexFlag() const;  // One of the flags.
   void SetIndexFlag(int value) { Store(data.indexFlag, value); }
 
   // --- Balances. Pay and charge with Add and Spend, which stop at the limits of int instead of wrapping.
 
-  int Coin() const  { return data.coin; }
-  void SetCoin(int value)  { Store(data.coin, value); }
-  int CoinPig() const  { return data.coinPig; }
-  void SetCoinPig(int value)  { Store(data.coinPig, value); }
-  int Diamond() const  { return data.diamond; }
-  void SetDiamond(int value)  { Store(data.diamond, value); }
+  int Coin() const { return data.coin; }
+  void SetCoin(int value) { Store(data.coin, value); }
+  int CoinPig() const { return data.coinPig; }
+  void SetCoinPig(int value) { Store(data.coinPig, value); }
+  int Diamond() const { return data.diamond; }
+  void SetDiamond(int value) { Store(data.diamond, value); }
   void AddCoin(int64_t amount);
   void AddDiamond(int64_t amount) override;
   // False, with nothing taken, if the player has too few.
@@ -108,8 +108,8 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
   void SetFirtsUseFreeItemGameTugOfWar(bool value) { SetUsedFreeItemSpin(TugOfWar, value); }
   ItemGameType ItemGameUseTugOfWar() const { return ItemGameUse(TugOfWar); }
   void SetItemGameUseTugOfWar(ItemGameType value) { SetItemGameUse(TugOfWar, value); }
-  bool TutorialTugOfWar() const  { return data.tutorialTugOfWar; }
-  void SetTutorialTugOfWar(bool value)  { Store(data.tutorialTugOfWar, value); }
+  bool TutorialTugOfWar() const { return data.tutorialTugOfWar; }
+  void SetTutorialTugOfWar(bool value) { Store(data.tutorialTugOfWar, value); }
 
   int CurrentLevelGlass() const { return Level(GlassBridge); }
   void SetCurrentLevelGlass(int value) { SetLevel(GlassBridge, value); }
@@ -137,8 +137,8 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
   void SetFirtsUseFreeItemGameCandy(bool value) { SetUsedFreeItemSpin(DalgonaCandy, value); }
   ItemGameType ItemGameUseCandy() const { return ItemGameUse(DalgonaCandy); }
   void SetItemGameUseCandy(ItemGameType value) { SetItemGameUse(DalgonaCandy, value); }
-  int TypeCandySelected() const  { return data.typeCandySelected; }
-  void SetTypeCandySelected(int value)  { Store(data.typeCandySelected, value); }
+  int TypeCandySelected() const { return data.typeCandySelected; }
+  void SetTypeCandySelected(int value) { Store(data.typeCandySelected, value); }
 
   int CurrentLevelMarbles() const { return Level(Marbles); }
   void SetCurrentLevelMarbles(int value) { SetLevel(Marbles, value); }
@@ -148,8 +148,8 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
   void SetLosedMarbles(int value) { SetLosses(Marbles, value); }
   bool MarblesModeUnlocked() const { return Unlocked(Marbles); }
   void SetMarblesModeUnlocked(bool value) { SetUnlocked(Marbles, value); }
-  bool TutorialMarbles() const  { return data.tutorialMarbles; }
-  void SetTutorialMarbles(bool value)  { Store(data.tutorialMarbles, value); }
+  bool TutorialMarbles() const { return data.tutorialMarbles; }
+  void SetTutorialMarbles(bool value) { Store(data.tutorialMarbles, value); }
 
   int CurrentLevelBattle() const { return Level(Battle); }
   void SetCurrentLevelBattle(int value) { SetLevel(Battle, value); }
@@ -195,8 +195,8 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
   bool RunSausageModeUnlocked() const { return Unlocked(RunRun); }
   void SetRunSausageModeUnlocked(bool value) { SetUnlocked(RunRun, value); }
 
-  int CountPlayGame() const  { return data.countPlayGame; }
-  void SetCountPlayGame(int value)  { Store(data.countPlayGame, value); }
+  int CountPlayGame() const { return data.countPlayGame; }
+  void SetCountPlayGame(int value) { Store(data.countPlayGame, value); }
 
   // --- Battle's boosters
 
@@ -209,14 +209,14 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
 
   int IndexOfDayDaily() const { return Count(data.indexOfDayDaily); }
   void SetIndexOfDayDaily(int value) { Store(data.indexOfDayDaily, value); }
-  int DayClamReward() const  { return data.dayClamReward; }
-  void SetDayClamReward(int value)  { Store(data.dayClamReward, value); }
-  float StartAngleSpin() const  { return data.startAngleSpin; }
-  void SetStartAngleSpin(float value)  { Store(data.startAngleSpin, value); }
-  const std::string& TimeSpineFree() const  { return data.timeSpinFree; }
-  void SetTimeSpineFree(std::string value)  { Store(data.timeSpinFree, std::move(value)); }
-  const std::string& TimeSpin() const  { return data.timeSpin; }
-  void SetTimeSpin(std::string value)  { Store(data.timeSpin, std::move(value)); }
+  int DayClamReward() const { return data.dayClamReward; }
+  void SetDayClamReward(int value) { Store(data.dayClamReward, value); }
+  float StartAngleSpin() const { return data.startAngleSpin; }
+  void SetStartAngleSpin(float value) { Store(data.startAngleSpin, value); }
+  const std::string& TimeSpineFree() const { return data.timeSpinFree; }
+  void SetTimeSpineFree(std::string value) { Store(data.timeSpinFree, std::move(value)); }
+  const std::string& TimeSpin() const { return data.timeSpin; }
+  void SetTimeSpin(std::string value) { Store(data.timeSpin, std::move(value)); }
   int NumberSpin() const { return Count(data.numberSpin); }
   void SetNumberSpin(int value) { Store(data.numberSpin, value); }
 
@@ -228,8 +228,8 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
   void SetMusic(bool value) override { Store(data.music, value); }
   bool SoundFX() const override { return data.soundFX; }
   void SetSoundFX(bool value) override { Store(data.soundFX, value); }
-  bool Vibrate() const  { return data.vibrate; }
-  void SetVibrate(bool value)  { Store(data.vibrate, value); }
+  bool Vibrate() const { return data.vibrate; }
+  void SetVibrate(bool value) { Store(data.vibrate, value); }
   float MasterVolume() const override { return data.masterVolume; }
   void SetMasterVolume(float value) override { Store(data.masterVolume, value); }
   float MusicVolume() const override { return data.musicVolume; }

@@ -14,7 +14,7 @@ class RecordFields;
 
 // What the record keeps alike for each mode.
 struct ModeProgress {
-  int level = 0;     // From 0; screens show it plus one.
+  int level = 0;  // From 0; screens show it plus one.
   int losses = 0;
   int levelMax = 0;  // The next level whose first start is still to be reported.
   bool unlocked = false;

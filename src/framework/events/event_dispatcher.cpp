@@ -15,7 +15,8 @@ void EventDispatcher::RemoveListener(EventID id, Owner owner) {
   const Registrations& listeners = LiveListeners(id);
   if (listeners.empty()) return LogWarning("RemoveListener, event : {}, no listener found", NameOf(id));
 
-  const auto found = std::ranges::find_if(listeners, [&](const auto& entry) { return entry->owner == owner; });
+  const auto found =
+      std::ranges::find_if(listeners, [&](const auto& entry) { return entry->owner == owner; });
   if (found != listeners.end()) (*found)->owner = nullptr;
 }
 

@@ -71,7 +71,9 @@ void RegisterListener(T* owner, EventID id, Result (Base::*method)(Params...)) {
   RegisterListener(owner, id, [owner, method](Params... params) { (owner->*method)(params...); });
 }
 
-inline void RemoveListener(const Object* owner, EventID id) { PerRun<EventDispatcher>().RemoveListener(id, owner); }
+inline void RemoveListener(const Object* owner, EventID id) {
+  PerRun<EventDispatcher>().RemoveListener(id, owner);
+}
 
 inline void PostEvent(Component* sender, EventID id, const EventParam& param = {}) {
   PerRun<EventDispatcher>().PostEvent(id, sender, param);

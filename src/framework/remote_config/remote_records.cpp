@@ -37,7 +37,7 @@ void SpinConfig::Describe(RecordFields& fields) {
 }
 
 void DailyRewardConfig::Describe(RecordFields& fields) {
-  for (int day = 1; Gift& gift : days) {
+  for (int day = 1; Gift & gift : days) {
     fields.Field(fmt::format("DailySkinDay{}", day), gift.skin);
     fields.Field(fmt::format("DailyCoinDay{}", day), gift.coin);
     fields.Field(fmt::format("DailyDiamonDay{}", day), gift.diamond);

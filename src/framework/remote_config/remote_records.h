@@ -72,9 +72,9 @@ struct SelectModeConfig {
 struct SkinShopConfig {
   void Describe(RecordFields& fields);
 
-  std::vector<int> listTotalSkin;                        // The skins that count towards the roulette's price.
+  std::vector<int> listTotalSkin;                      // The skins that count towards the roulette's price.
   std::array<std::vector<int>, 4> listSkinRandompage;  // The skin of each cell, for pages 1 to 4.
-  std::vector<int> listPirceRandom;                      // The roulette's price, by the number of skins owned.
+  std::vector<int> listPirceRandom;                    // The roulette's price, by the number of skins owned.
   int diamondUnlockSkin = 0;
   std::vector<int> skinProgress;  // Videos needed, by skin id.
 };

@@ -45,7 +45,9 @@ std::optional<Container> ReadContainer(const std::string& fileName) {
   return container;
 }
 
-bool IsRecordOrEmpty(std::string_view text) { return text.empty() || ReadJsonObject(text, [](RecordFields&) {}); }
+bool IsRecordOrEmpty(std::string_view text) {
+  return text.empty() || ReadJsonObject(text, [](RecordFields&) {});
+}
 
 }  // namespace
 
@@ -100,9 +102,10 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::string data, 
   return !error;
 }
 
-// The old files are touched only once the new one is whole. Between the two renames there is no main file, and
-// a start at that point finds the last state in the backup.
-std::error_code SaveGameManager::WriteFile(const std::string& fileName, std::string_view bytes, bool hasBackup) {
+// The old files are touched only once the new one is whole. Between the two renames there is no main file,
+// and a start at that point finds the last state in the backup.
+std::error_code SaveGameManager::WriteFile(const std::string& fileName, std::string_view bytes,
+                                           bool hasBackup) {
   if (const std::error_code error = SetAsideIfDamaged(fileName)) return error;
 
   platform::FileSystem& files = Files();
@@ -160,7 +163,8 @@ std::error_code SaveGameManager::SetAsideIfDamaged(const std::string& fileName) 
   if (!damaged.contains(fileName) || !PerRun<DeviceIdentity>().MakePermanent()) return {};
 
   std::string aside = PathOf(fileName) + ".damaged";
-  for (int number = 2; Files().Exists(aside); ++number) aside = fmt::format("{}.damaged{}", PathOf(fileName), number);
+  for (int number = 2; Files().Exists(aside); ++number)
+    aside = fmt::format("{}.damaged{}", PathOf(fileName), number);
   const std::error_code error = Files().Rename(PathOf(fileName), aside);
   if (!error || !Files().Exists(PathOf(fileName))) damaged.erase(fileName);
   return error;

@@ -1,5 +1,6 @@
-// Keeps named records in scrambled files in the data folder, one file for each of two groups, with the previous
-// state as a backup. Whatever fails, and whenever the process dies, a good file is left. See docs/services.md.
+// Keeps named records in scrambled files in the data folder, one file for each of two groups, with the
+// previous state as a backup. Whatever fails, and whenever the process dies, a good file is left. See
+// docs/services.md.
 #pragma once
 
 #include <optional>

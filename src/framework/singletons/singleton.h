@@ -23,7 +23,9 @@ struct SingletonSlot {
     return false;
   }
 
-  void Make(std::string nodeName) { instance = &World::Current().Scene().AddChild(std::move(nodeName)).Add<T>(); }
+  void Make(std::string nodeName) {
+    instance = &World::Current().Scene().AddChild(std::move(nodeName)).Add<T>();
+  }
 };
 
 // Logs that no scene holds a component of that type, and gives the type's full name.
@@ -31,8 +33,8 @@ std::string ReportAbsentSingleton(const std::type_info& type);
 
 }  // namespace detail
 
-// A manager placed in a scene: `class AudioManager : public SceneSingleton<AudioManager>`. The first one wins.
-// One that overrides OnCreate begins it with `if (!CheckInstance()) return;`.
+// A manager placed in a scene: `class AudioManager : public SceneSingleton<AudioManager>`. The first one
+// wins. One that overrides OnCreate begins it with `if (!CheckInstance()) return;`.
 template <class T>
 class SceneSingleton : public Component {
  public:
@@ -48,7 +50,8 @@ class SceneSingleton : public Component {
  protected:
   void OnCreate() override { CheckInstance(); }
 
-  // Gives whether this is the one. A later copy switches itself off before it starts, and leaves its node alone.
+  // Gives whether this is the one. A later copy switches itself off before it starts, and leaves its node
+  // alone.
   bool CheckInstance() {
     Ref<T>& instance = Slot().instance;
     if (!instance || instance->node->IsDoomed()) instance = static_cast<T*>(this);

@@ -57,15 +57,19 @@ std::optional<DateTime> StringToDateTime(std::string_view text, DateTimeFormat f
 
 std::string FormatTime(std::string_view format, int seconds) {
   if (format == "mm:ss") return fmt::format("{:02}:{:02}", seconds / kMinute, seconds % kMinute);
-  if (format == "hh:mm:ss") return fmt::format("{:02}:{}", seconds / kHour, FormatTime("mm:ss", seconds % kHour));
+  if (format == "hh:mm:ss")
+    return fmt::format("{:02}:{}", seconds / kHour, FormatTime("mm:ss", seconds % kHour));
   throw std::invalid_argument(kUnknownTimeFormat);
 }
 
-std::string FormatTime22(int seconds) { return FormatTime("hh:mm:ss", int(seconds % DateTime::kSecondsPerDay)); }
+std::string FormatTime22(int seconds) {
+  return FormatTime("hh:mm:ss", int(seconds % DateTime::kSecondsPerDay));
+}
 
 float FloatFromString(std::string_view text) {
   float result = 0;
-  if (!TryFloatFromString(text, result)) throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
+  if (!TryFloatFromString(text, result))
+    throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
   return result;
 }
 

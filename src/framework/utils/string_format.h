@@ -29,7 +29,8 @@ enum class DateTimeFormat {
 
 std::string DateTimeToString(DateTime dateTime, DateTimeFormat format = DateTimeFormat::DateAndTime);
 // Nothing unless the text has exactly that form. A time alone falls on 1 January 1970.
-std::optional<DateTime> StringToDateTime(std::string_view text, DateTimeFormat format = DateTimeFormat::DateAndTime);
+std::optional<DateTime> StringToDateTime(std::string_view text,
+                                         DateTimeFormat format = DateTimeFormat::DateAndTime);
 
 // `format` is "mm:ss" or "hh:mm:ss". The first number does not wrap: 3725 is "62:05".
 std::string FormatTime(std::string_view format, int seconds);

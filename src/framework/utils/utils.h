@@ -52,7 +52,8 @@ inline std::string CorrectString(std::string input) {
 // Every entry leaves its place. For a fair shuffle, use Random().Shuffle.
 template <class List>
 void Shuffle(List& list) {
-  for (int last = int(std::size(list)) - 1; last > 0; --last) std::swap(list[last], list[Random().Range(0, last)]);
+  for (int last = int(std::size(list)) - 1; last > 0; --last)
+    std::swap(list[last], list[Random().Range(0, last)]);
 }
 
 }  // namespace APIExtention
