@@ -139,8 +139,11 @@ void ParticleEmitter::Emit(float seconds) {
 void ParticleEmitter::Spawn(int count) {
   const Transform& place = node->WorldTransform();
   const Vec2 gravity = place.Inverse().Vector(recipe.gravity * Length(place.y));
-  for (int i = std::min(count, recipe.limit - ParticleCount()); i > 0; --i) {
-    const Vec2 heading = Direction(recipe.angle.Pick(chance));
+  count = std::min(count, recipe.limit - ParticleCount());
+  for (int i = 0; i < count; ++i) {
+    // Each takes its own slice of the fan, so that a small burst is never lopsided.
+    const float across = (i + chance.Range(0.f, 1.f)) / count;
+    const Vec2 heading = Direction(std::lerp(recipe.angle.min, recipe.angle.max, across));
     const Vec2 start = chance.InRect(Rect::Around({}, recipe.box));
     particles.push_back({.birthplace = place,
                          .position = start + heading * recipe.radius.Pick(chance),
