@@ -1,41 +1,16 @@
 // Opens the devices and runs the frame loop.
-#include <chrono>
 #include <cstdlib>
 #include <random>
-#include <thread>
 
+#include "app/frame_loop.h"
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/audio/audio_mixer.h"
-#include "engine/render/graphics.h"
 #include "platform/log.h"
 #include "platform/window.h"
 
 namespace nine {
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
-
-// Vsync paces the loop. These hold it back when nothing is drawn, and where a driver ignores vsync.
-constexpr std::chrono::milliseconds kMinimisedFrame(50);
-constexpr std::chrono::milliseconds kShortestFrame(4);
-
-void RunFrames(Game& game, platform::Window& window) {
-  Graphics graphics(window);
-  SteadyClock::time_point last = SteadyClock::now();
-  while (!game.WantsToQuit()) {
-    const SteadyClock::time_point now = SteadyClock::now();
-    for (const Event& event : window.PollEvents()) game.Feed(event);
-    game.Step(std::chrono::duration<float>(now - last).count());
-    last = now;
-
-    if (!window.Minimised()) {
-      graphics.Draw();
-      graphics.Present();
-    }
-    std::this_thread::sleep_until(now + (window.Minimised() ? kMinimisedFrame : kShortestFrame));
-  }
-}
 
 int Play(const Options& options) {
   platform::Window window({.title = "Playground Nine", .size = options.size});

@@ -33,7 +33,7 @@ Driver::Driver(const Setup& setup)
       dice(~setup.seed),
       game(GameSetupFor(setup)) {
   Audio().played.Connect(this, [this](std::string_view name) { sounds.emplace_back(name); });
-  if (!setup.scene.empty() && !game.Open(setup.scene)) throw Failure("{}", Errors().back());
+  if (!setup.scene.empty() && !game.Open(setup.scene)) throw Failure("the scene \"{}\" did not open", setup.scene);
 }
 
 Driver::~Driver() = default;
