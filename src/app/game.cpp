@@ -1,11 +1,14 @@
 #include "app/game.h"
 
+#include "core/register.h"
 #include "engine/camera/view.h"
 #include "engine/data/assets.h"
 #include "engine/input/input.h"
 #include "engine/register.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/registry.h"
 #include "engine/time/clock.h"
+#include "framework/register.h"
 
 namespace nine {
 namespace {
@@ -13,6 +16,8 @@ namespace {
 void RegisterComponents(Registry& registry) {
   // Floor by floor, from the bottom.
   RegisterEngine(registry);
+  RegisterFramework(registry);
+  RegisterCore(registry);
 }
 
 void InstallCalendar(std::optional<DateTime> start) {
@@ -29,6 +34,8 @@ Game::Game(const GameSetup& setup) : world(setup.seed) {
   Assets().AddFolder(platform::ProgramFolder() + "/assets");
   for (const std::string& folder : setup.assetFolders) Assets().AddFolder(folder);
   RegisterComponents(PerRun<Registry>());
+  if (setup.prepare) setup.prepare(world);
+  Instantiate("persistent", &world.Persistent());
 }
 
 Game::~Game() { world.Quit(); }

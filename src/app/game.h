@@ -1,6 +1,7 @@
 // The whole game in one World, with no window or loop of its own: whoever runs it feeds it events and time.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +19,14 @@ struct GameSetup {
   DeviceSetup device;
   std::optional<DateTime> startDate;      // If given, the date runs on from it as frames are stepped.
   std::vector<std::string> assetFolders;  // Searched before the game's own.
+  // Runs before any manager is made: the moment to provide a service other than the built-in one.
+  std::function<void(World&)> prepare;
 };
 
 class Game {
  public:
-  // It begins in an empty scene. Throws std::runtime_error, worded for the player, if it cannot begin.
+  // It begins in an empty scene, with the managers that last for the run. Throws std::runtime_error, worded
+  // for the player, if it cannot begin.
   explicit Game(const GameSetup& setup);
   ~Game();
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/time/clock.h"
+#include "playtest/record.h"
 #include "playtest/sight.h"
 #include "playtest/words.h"
 
@@ -52,6 +53,11 @@ void Resize(Call& call) {
   call.driver.Resize(*size);
 }
 
+void Set(Call& call) {
+  const std::string key = call.words.Word("a field");
+  SetRecordField(key, call.words.Rest("a JSON value"));
+}
+
 void Shot(Call& call) { call.driver.Shot(call.words.Rest("a file")); }
 
 void Film(Call& call) {
@@ -70,6 +76,7 @@ void State(Call& call) {
   Json& state = call.answer;
   state["scene"] = World::Current().SceneName();
   state["time"] = std::round(Time().RealNow() * 1000) / 1000;
+  state["record"] = Json::parse(RecordText());
   state["sounds"] = News(call.driver.Sounds(), call.told.sounds);
   state["errors"] = call.driver.Errors();
   state["missing"] = call.driver.Missing();
@@ -78,8 +85,9 @@ void State(Call& call) {
 }
 
 constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
-    {"step", Step},   {"down", Down},     {"move", Move}, {"up", Up},     {"key", PressKey}, {"type", Type},
-    {"focus", Focus}, {"resize", Resize}, {"shot", Shot}, {"film", Film}, {"tree", Tree},    {"state", State},
+    {"step", Step}, {"down", Down},   {"move", Move},     {"up", Up},   {"key", PressKey},
+    {"type", Type}, {"focus", Focus}, {"resize", Resize}, {"set", Set}, {"shot", Shot},
+    {"film", Film}, {"tree", Tree},   {"state", State},
 };
 
 void CarryOut(Call& call) {

@@ -7,6 +7,7 @@
 #include "engine/data/assets.h"
 #include "engine/render/graphics.h"
 #include "platform/window.h"
+#include "services/device_id.h"
 
 namespace nine::playtest {
 namespace {
@@ -33,7 +34,8 @@ Driver::Driver(const Setup& setup)
       dice(~setup.seed),
       game(GameSetupFor(setup)) {
   Audio().played.Connect(this, [this](std::string_view name) { sounds.emplace_back(name); });
-  if (!setup.scene.empty() && !game.Open(setup.scene)) throw Failure("the scene \"{}\" did not open", setup.scene);
+  if (!setup.scene.empty() && !game.Open(setup.scene))
+    throw Failure("the scene \"{}\" did not open", setup.scene);
 }
 
 Driver::~Driver() = default;
@@ -47,7 +49,12 @@ GameSetup Driver::GameSetupFor(const Setup& setup) {
                      .haptics = &haptics,
                      .links = &links},
           .startDate = setup.date,
-          .assetFolders = {platform::ProgramFolder() + "/test-assets"}};
+          .assetFolders = {platform::ProgramFolder() + "/test-assets"},
+          .prepare = [&setup](World& world) {
+            if (!setup.deviceId.empty())
+              world.Provide<DeviceIdentity>(std::make_unique<DeviceIdentity>(setup.deviceId));
+            if (setup.prepare) setup.prepare(world);
+          }};
 }
 
 void Driver::Frame() { game.Step(kFrameSeconds); }

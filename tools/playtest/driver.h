@@ -31,6 +31,7 @@ struct Setup {
   DateTime date = DateTime::From({.year = 2025, .month = 6, .day = 2, .hour = 12}).value();
   bool offline = false;
   platform::FileSystem* files = nullptr;  // To inject faults.
+  std::function<void(World&)> prepare;    // See GameSetup.
 };
 
 // Only one can exist at a time. While it does, its World is the current one, so a test may look at anything.
