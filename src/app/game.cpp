@@ -5,6 +5,7 @@
 #include "engine/data/assets.h"
 #include "engine/input/input.h"
 #include "engine/register.h"
+#include "engine/scene/node.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/registry.h"
 #include "engine/time/clock.h"
