@@ -11,12 +11,14 @@ Graphics::Graphics(platform::Window& window) : gpu(window) {
   World::Current().sceneUnloaded.Connect(this, [this] { textures.Release(); });
 }
 
-int Graphics::Draw() {
+void Graphics::Record() {
   if (textures.Crowded()) textures.Release();
   SetWindowSize(gpu.OutputSize());
   painter.Begin();
   PerRun<Stage>().Draw(painter);
+}
 
+int Graphics::Submit() {
   const Ref<Camera> camera = MainCamera();
   gpu.Clear(camera ? camera->background : palette::kInk);
   return painter.Submit();

@@ -15,7 +15,14 @@ class Graphics final : public Object {
   explicit Graphics(platform::Window& window);
 
   // Draws the frame that was last stepped, and gives the number of batches it took.
-  int Draw();
+  int Draw() {
+    Record();
+    return Submit();
+  }
+  // Its two halves: our own work of collecting triangles, and the GPU's of drawing them.
+  void Record();
+  int Submit();
+
   // What Draw drew. Call it before Present.
   platform::Image Capture() { return gpu.ReadPixels(); }
   // On a real window, waits for the display.

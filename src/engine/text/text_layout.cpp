@@ -14,6 +14,7 @@ namespace {
 
 constexpr char32_t kStandIn = '?';   // For broken UTF-8, and for letters that the typeface lacks.
 constexpr float kTracking = 0.025f;  // In ems: outlined letters need a little more air than bare ones.
+constexpr float kWordSpacing = 0.06f;  // And so do words.
 constexpr float kShrinkStep =
     0.95f;  // Wrapped text is tried ever smaller, since each size breaks differently.
 constexpr int kMostShrinkSteps = 40;
@@ -55,7 +56,7 @@ std::vector<Letter> Measure(std::string_view text) {
     if (code == '\r') continue;
     if (code != '\n' && !font.Has(code)) code = code == '\t' ? ' ' : kStandIn;
     const float kerning = letters.empty() ? 0 : font.Kerning(letters.back().code, code);
-    letters.push_back({code, kerning + kTracking, font.Advance(code)});
+    letters.push_back({code, kerning + kTracking, font.Advance(code) + (code == ' ' ? kWordSpacing : 0)});
   }
   return letters;
 }

@@ -1,0 +1,246 @@
+// Draws on a real GPU with no display, and looks at the pixels. The window shows 10 units in 540 pixels.
+#include <fmt/core.h>
+
+#include "engine/camera/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_layout.h"
+#include "platform/window.h"
+#include "support/world_test.h"
+
+namespace nine {
+namespace {
+
+using platform::Pixel;
+
+constexpr uint32_t kBlack = 0x000000, kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kWhite = 0xffffff;
+
+MATCHER_P(Shows, rgb, fmt::format("is about #{:06x}", rgb)) {
+  *result_listener << fmt::format("it is #{:02x}{:02x}{:02x}", arg.r, arg.g, arg.b);
+  const auto near = [&](int channel, int shift) { return std::abs(channel - int(rgb >> shift & 0xff)) <= 3; };
+  return near(arg.r, 16) && near(arg.g, 8) && near(arg.b, 0);
+}
+
+class Sketch final : public Overlay {
+ public:
+  void Draw(Painter& painter) override {
+    painter.SetView(ShakenView());
+    draw(painter);
+  }
+  std::function<void(Painter&)> draw = [](Painter&) {};
+};
+
+class Drawing : public WorldTest {
+ protected:
+  Drawing() { camera.background = palette::kBlack; }
+
+  int Shoot() {
+    Step();
+    const int batches = graphics.Draw();
+    picture = graphics.Capture();
+    return batches;
+  }
+
+  void Shoot(std::function<void(Painter&)> draw) {
+    Node& node = world.Scene().AddChild("Sketch");
+    node.Add<Sketch>().draw = std::move(draw);
+    Shoot();
+    node.SetActive(false);
+  }
+
+  Pixel At(float x, float y) const {
+    const Size pixel = WorldToWindow({x, y});
+    return picture.At(pixel.x, pixel.y);
+  }
+
+  // The box, in pixels, around all that is not black.
+  Rect Ink() const {
+    std::optional<Rect> ink;
+    for (int y = 0; y < picture.size.y; ++y) {
+      for (int x = 0; x < picture.size.x; ++x) {
+        if (picture.At(x, y).r > 127) ink = ink ? ink->Including(Vec2(x, y)) : Rect::Around(Vec2(x, y), {});
+      }
+    }
+    return ink.value();
+  }
+
+  static SpriteRenderer& Put(std::string_view shape, Vec2 position = {}) {
+    auto& renderer = World::Current().Scene().AddChild("Shape").Add<SpriteRenderer>();
+    renderer.sprite = Sprite(fmt::format("fixtures/shapes/{}", shape));
+    renderer.node->SetPosition(position);
+    return renderer;
+  }
+
+  platform::Window window{{.size = {960, 540}, .offscreen = true}};
+  Graphics graphics{window};
+  Camera& camera = world.Persistent().AddChild("Camera").Add<Camera>();
+  platform::Image picture;
+};
+
+TEST_F(Drawing, SpritesStandOnTheirPivotAndKeepBorrowedStyles) {
+  Put("post");
+  Put("post", {2, 0}).flipY = true;
+  Put("blue", {-2, 0});
+  Shoot();
+  EXPECT_THAT(At(0, 1.9f), Shows(kGreen));
+  EXPECT_THAT(At(0, 0.1f), Shows(kRed));
+  EXPECT_THAT(At(0, -0.1f), Shows(kBlack));
+  EXPECT_THAT(At(2, -1.9f), Shows(kGreen));
+  EXPECT_THAT(At(-2, 0), Shows(kBlue));
+}
+
+TEST_F(Drawing, LayerBeatsOrderAndOrderBeatsAge) {
+  Put("red", {-2, 0}).sortingLayer = SortingLayer::Character;
+  Put("blue", {-2, 0}).sortingOrder = 100;
+  Put("red").sortingOrder = 1;
+  Put("blue");
+  Put("red", {2, 0});
+  Put("blue", {2, 0});
+  Shoot();
+  EXPECT_THAT(At(-2, 0), Shows(kRed));
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+  EXPECT_THAT(At(2, 0), Shows(kBlue));
+}
+
+TEST_F(Drawing, FadesAddsAndFlashesInOneBatch) {
+  camera.background = Color::Hex(kBlue);
+  Node& parent = world.Scene().AddChild("Faded");
+  parent.SetOpacity(0.5f);
+  Put("red", {-2, 0}).node->SetParent(&parent);
+  Put("red").blend = Blend::Additive;
+  Put("red", {2, 0}).Flash(100);
+  EXPECT_EQ(Shoot(), 1);
+  EXPECT_THAT(At(-2, 0), Shows(0x80007f));
+  EXPECT_THAT(At(0, 0), Shows(0xff00ff));
+  EXPECT_THAT(At(2, 0), Shows(kWhite));
+}
+
+TEST_F(Drawing, WhiteOnWhiteLeavesNoFringeAtAnySize) {
+  camera.background = palette::kWhite;
+  float x = -8;
+  for (const float scale : {0.1f, 0.3f, 1.f, 2.2f, 5.f}) {
+    Put("red", {x, 4}).node->SetScale(scale / 3);  // Its neighbours on the page.
+    Node& disc = *Put("disc", {x, -1}).node;
+    disc.SetScale(scale);
+    disc.SetRotation(17);
+    x += 3;
+  }
+  Shoot();
+  EXPECT_TRUE(std::all_of(&picture.At(0, 150), &picture.At(0, 539), [](Pixel pixel) { return pixel.g >= 254; }));
+}
+
+TEST_F(Drawing, EnlargedSpritesUseTheCloseUp) {
+  Put("comb").node->SetScale(216);  // Four units wide, with two white teeth.
+  Shoot();
+  EXPECT_GT(At(0.35f, -1).r, At(1.65f, -1).r + 200);
+}
+
+TEST_F(Drawing, SlicesTilesPartsWedgesAndClips) {
+  const Sprite panel("fixtures/shapes/panel"), red("fixtures/shapes/red");
+  const Rect area{{-4, -4}, {4, 4}};
+  const struct {
+    const char* name;
+    std::function<void(Painter&)> draw;
+    std::vector<std::pair<Vec2, uint32_t>> expected;
+  } cases[] = {
+      {"sliced",
+       [&](Painter& p) { p.DrawSliced(panel, area, {}, {}, 0.02f); },
+       {{{-3.8f, 0}, kRed}, {{-3.4f, 3.4f}, kBlue}, {{0, 3.8f}, kRed}}},
+      {"tiled",
+       [&](Painter& p) { p.DrawTiled(panel, area, {3, 3}, {1, 0}, {}); },
+       {{{-1.5f, -2.5f}, kBlue}, {{1.5f, 0.5f}, kBlue}, {{0, -1}, kRed}, {{4.2f, 0.5f}, kBlack}}},
+      {"part",
+       [&](Painter& p) { p.DrawPart(red, area, {{0, 0}, {0.25f, 1}}, {}); },
+       {{{-2.1f, 3}, kRed}, {{-1.9f, 3}, kBlack}}},
+      {"wedge",
+       [&](Painter& p) { p.DrawWedge(red, area, 90, -200, {}); },
+       {{{3.8f, 3.8f}, kRed}, {{3.8f, -3.8f}, kRed}, {{-1, -3.8f}, kRed}, {{-2, -3}, kBlack}, {{-0.2f, 3}, kBlack}}},
+      {"nested clips",
+       [&](Painter& p) {
+         p.PushClip({{0, -9}, {9, 9}}, {});
+         p.PushClip({{-9, 0}, {9, 9}}, {});
+         p.DrawStretched(red, area, {});
+         p.PopClip();
+         p.PopClip();
+         p.Fill({{-3, -3}, {-2, -2}}, {}, {});
+       },
+       {{{1, 1}, kRed}, {{-1, 1}, kBlack}, {{1, -1}, kBlack}, {{-2.5f, -2.5f}, kWhite}}},
+  };
+  for (const auto& [name, draw, expected] : cases) {
+    Shoot(draw);
+    for (const auto& [at, rgb] : expected) EXPECT_THAT(At(at.x, at.y), Shows(rgb)) << name << " " << at.x << "," << at.y;
+  }
+}
+
+TEST_F(Drawing, OutlinesSurroundTheirLettersEvenly) {
+  for (const char* letter : {"O", "j", "Å", "g"}) {
+    const auto inkOf = [&](float outline) {
+      const TextLayout layout(letter, {.size = 128.f / 54, .outline = outline, .outlineColor = {}, .drop = 0});
+      Shoot([&](Painter& painter) { layout.Draw(painter, {}); });
+      return Ink();
+    };
+    const Rect bare = inkOf(0), outlined = inkOf(0.125f);
+    for (const Vec2& reach : {bare.min - outlined.min, outlined.max - bare.max}) {
+      EXPECT_NEAR(reach.x, 16, 1) << letter;
+      EXPECT_NEAR(reach.y, 16, 1) << letter;
+    }
+    if (letter[0] == 'O') EXPECT_LT(Distance(bare.Centre(), WindowSize() / 2.f), 2);
+  }
+}
+
+TEST_F(Drawing, LinesHaveRoundCapsAndScrollTheirSprite) {
+  Make(R"({"components": {"LineRenderer": {"points": [[-4, 2], [-4, 2], [0, 2], [0, 4]], "width": 1}}})");
+  Make(R"({"components": {"LineRenderer": {"points": [[0, -2], [5, -2]], "width": 1,
+           "sprite": "fixtures/shapes/panel", "textureOffset": -1.5}}})");
+  Shoot();
+  EXPECT_THAT(At(-4.4f, 2), Shows(kWhite));
+  EXPECT_THAT(At(-4.45f, 2.45f), Shows(kBlack));
+  EXPECT_THAT(At(0.3f, 1.7f), Shows(kWhite));
+  EXPECT_THAT(At(3, -2), Shows(kBlue));
+  EXPECT_THAT(At(3.5f, -2), Shows(kRed));
+}
+
+TEST_F(Drawing, BackdropsReachEveryCorner) {
+  camera.node->SetPosition({30, -20});
+  for (const char* fit : {"extend", "cover", "stretch", "repeat"}) {
+    Node& backdrop = Make(
+        fmt::format(R"({{"components": {{"Backdrop": {{"sprite": "fixtures/shapes/panel", "fit": "{}"}}}}}})", fit));
+    camera.Shake();
+    Step(0.05f);
+    Shoot();
+    EXPECT_TRUE(std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.r + pixel.b > 250; })) << fit;
+    backdrop.Destroy();
+  }
+}
+
+TEST_F(Drawing, ACrowdWithLabelsIsOneBatchAlsoAfterASceneChange) {
+  Assets().Supply("scenes/Empty.json", "{}");
+  for (int scene = 0; scene < 2; ++scene) {
+    for (int i = 0; i < 20; ++i) {
+      Put(i % 2 ? "blue" : "post", {i * 0.1f, 0}).sortingOrder = i;
+      Make(fmt::format(R"({{"position": [0, 1], "components": {{"WorldText": {{"text": "Bot {0}", "sortingOrder": {0}}}}}}})", i));
+    }
+    EXPECT_EQ(Shoot(), 1);
+    EXPECT_THAT(At(2, 0), Shows(kBlue));
+    world.LoadSceneNow("Empty");
+  }
+}
+
+TEST_F(Drawing, TheEnterTransitionOpensFromTheMiddle) {
+  camera.PlayEnterTransition(1);
+  Step(0.4f);
+  Shoot();
+  EXPECT_THAT(At(0, 0), Shows(kBlack));
+  EXPECT_THAT(At(8.8f, 4.9f), Shows(0x2b1b3d));
+  Step(0.6f);
+  EXPECT_EQ(Shoot(), 0);
+}
+
+TEST_F(Drawing, WhatLiesUnderAnOverlayIsLeftToIt) {
+  Node& canvas = *world.Scene().AddChild("Canvas").Add<Sketch>().node;
+  Put("red").node->SetParent(&canvas);
+  EXPECT_EQ(Shoot(), 0);
+}
+
+}  // namespace
+}  // namespace nine
