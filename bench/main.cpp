@@ -1,6 +1,7 @@
 // bench [SCRIPT]
-// Times frames at 1280x720 through the engine, each beside the very same triangles handed straight to the GPU.
-// With no script it shows a crowd of running figures; a script of playtest commands leads to any other moment.
+// Times frames at 1280x720 through the engine, each beside the very same triangles handed straight to the
+// GPU. With no script it shows a crowd of running figures; a script of playtest commands leads to any other
+// moment.
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -55,7 +56,9 @@ void RunScript(playtest::Driver& driver, const std::string& file) {
 
 class Timings {
  public:
-  void Add(double milliseconds) { sorted.insert(std::ranges::upper_bound(sorted, milliseconds), milliseconds); }
+  void Add(double milliseconds) {
+    sorted.insert(std::ranges::upper_bound(sorted, milliseconds), milliseconds);
+  }
   double Quantile(double share) const { return sorted[size_t(share * double(sorted.size() - 1))]; }
   double Median() const { return Quantile(0.5); }
 
@@ -78,10 +81,12 @@ void Measure(playtest::Driver& driver) {
     // With no display to wait for, only reading a pixel back makes sure that the drawing is done.
     constexpr SDL_Rect kCorner{0, 0, 1, 1};
     Uint32 pixel = 0;
-    SDL_RenderReadPixels(SDL_GetRenderer(window.Native()), &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    SDL_RenderReadPixels(SDL_GetRenderer(window.Native()), &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel,
+                         sizeof pixel);
     graphics.Present();
   };
-  graphics.Record();  // The first frame loads all that is on screen, as it would behind a scene's fade.
+  // The first frame loads all that is on screen, as it would behind a scene's fade.
+  fmt::print("first frame        {:7.3f} ms  of own work\n", MillisecondsFor([&] { graphics.Record(); }));
   drawAndWait();
 
   Timings own, whole, raw;
@@ -98,13 +103,15 @@ void Measure(playtest::Driver& driver) {
   fmt::print("through the engine {:7.3f} ms\n", whole.Median());
   fmt::print("raw                {:7.3f} ms  in {} call(s) of SDL_RenderGeometry\n", raw.Median(), batches);
   fmt::print("ratio              {:7.3f}\n", whole.Median() / raw.Median());
-  fmt::print("own work           {:7.3f} ms  {:.3f} of raw\n", own.Median(), own.Median() / raw.Median());
+  fmt::print("own work           {:7.3f} ms  {:.3f} of raw; at worst {:.3f} ms\n", own.Median(),
+             own.Median() / raw.Median(), own.Quantile(1));
   fmt::print("99.9% of frames in {:7.3f} ms  {:.2f} medians (raw: {:.2f})\n", whole.Quantile(0.999),
              whole.Quantile(0.999) / whole.Median(), raw.Quantile(0.999) / raw.Median());
 }
 
 bool Bench(const char* script) {
-  playtest::Driver driver(script ? playtest::Setup{.offline = true} : playtest::Setup{.scene = "", .offline = true});
+  playtest::Driver driver(script ? playtest::Setup{.offline = true}
+                                 : playtest::Setup{.scene = "", .offline = true});
   script ? RunScript(driver, script) : RaiseCrowd();
   Measure(driver);
   return driver.Errors().empty() && driver.Missing().empty();

@@ -33,14 +33,17 @@ TEST_F(Sheets, AFaultSaysWhereItIs) {
   };
   for (const auto& [body, message] : cases) {
     const std::string file = Write("sheet.svg", body);
-    EXPECT_THAT([&] { BakeAtlas(ReadSheet(file)); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+    EXPECT_THAT([&] { BakeAtlas(ReadSheet(file)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
   }
 }
 
 // The build's dependencies and the cache's key both rest on this.
 TEST_F(Sheets, TakeInWhatTheirLendersBorrowEvenInACircle) {
-  const std::string sheet = Write("sheet.svg", "<g id='cap'><use href='_hats.svg#hat'/></g><circle id='pin' r='1'/>");
-  const std::string hats = Write("_hats.svg", "<g id='hat'><use href='_felt.svg#felt'/><use href='sheet.svg#pin'/></g>");
+  const std::string sheet =
+      Write("sheet.svg", "<g id='cap'><use href='_hats.svg#hat'/></g><circle id='pin' r='1'/>");
+  const std::string hats =
+      Write("_hats.svg", "<g id='hat'><use href='_felt.svg#felt'/><use href='sheet.svg#pin'/></g>");
   const std::string felt = Write("_felt.svg", "<circle id='felt' r='5'/>");
   const Sheet before = ReadSheet(sheet);
   EXPECT_THAT(before.sources, testing::ElementsAre(sheet, hats, felt));

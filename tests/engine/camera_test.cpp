@@ -8,7 +8,8 @@ namespace {
 using CameraTest = WorldTest;
 
 TEST_F(CameraTest, TheFieldFitsEveryWindowAndStillZooms) {
-  Camera& camera = *Make(R"({"position": [3, 1], "components": {"Camera": {"field": [17.8, 10]}}})").Get<Camera>();
+  Camera& camera =
+      *Make(R"({"position": [3, 1], "components": {"Camera": {"field": [17.8, 10]}}})").Get<Camera>();
   const std::pair<Size, Vec2> cases[] = {{{1280, 1024}, {17.8f, 14.24f}}, {{1560, 720}, {21.667f, 10}}};
   for (const auto& [window, shown] : cases) {
     SetWindowSize(window);
@@ -52,7 +53,8 @@ TEST_F(CameraTest, AShakeMovesThePictureButNotWhatATapHits) {
 }
 
 TEST_F(CameraTest, VisibilityIsNoticedWithoutDrawing) {
-  Node& node = Make(R"({"position": [0, -7.1], "components": {"SpriteRenderer": {"sprite": "fixtures/shapes/post"}}})");
+  Node& node = Make(
+      R"({"position": [0, -7.1], "components": {"SpriteRenderer": {"sprite": "fixtures/shapes/post"}}})");
   std::vector<bool> notices;
   node.Get<Renderer>()->visibilityChanged.Connect(&node, [&](bool visible) { notices.push_back(visible); });
   Step();

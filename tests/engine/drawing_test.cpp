@@ -126,7 +126,8 @@ TEST_F(Drawing, WhiteOnWhiteLeavesNoFringeAtAnySize) {
     x += 3;
   }
   Shoot();
-  EXPECT_TRUE(std::all_of(&picture.At(0, 150), &picture.At(0, 539), [](Pixel pixel) { return pixel.g >= 254; }));
+  EXPECT_TRUE(
+      std::all_of(&picture.At(0, 150), &picture.At(0, 539), [](Pixel pixel) { return pixel.g >= 254; }));
 }
 
 TEST_F(Drawing, EnlargedSpritesUseTheCloseUp) {
@@ -154,7 +155,11 @@ TEST_F(Drawing, SlicesTilesPartsWedgesAndClips) {
        {{{-2.1f, 3}, kRed}, {{-1.9f, 3}, kBlack}}},
       {"wedge",
        [&](Painter& p) { p.DrawWedge(red, area, 90, -200, {}); },
-       {{{3.8f, 3.8f}, kRed}, {{3.8f, -3.8f}, kRed}, {{-1, -3.8f}, kRed}, {{-2, -3}, kBlack}, {{-0.2f, 3}, kBlack}}},
+       {{{3.8f, 3.8f}, kRed},
+        {{3.8f, -3.8f}, kRed},
+        {{-1, -3.8f}, kRed},
+        {{-2, -3}, kBlack},
+        {{-0.2f, 3}, kBlack}}},
       {"nested clips",
        [&](Painter& p) {
          p.PushClip({{0, -9}, {9, 9}}, {});
@@ -168,14 +173,16 @@ TEST_F(Drawing, SlicesTilesPartsWedgesAndClips) {
   };
   for (const auto& [name, draw, expected] : cases) {
     Shoot(draw);
-    for (const auto& [at, rgb] : expected) EXPECT_THAT(At(at.x, at.y), Shows(rgb)) << name << " " << at.x << "," << at.y;
+    for (const auto& [at, rgb] : expected)
+      EXPECT_THAT(At(at.x, at.y), Shows(rgb)) << name << " " << at.x << "," << at.y;
   }
 }
 
 TEST_F(Drawing, OutlinesSurroundTheirLettersEvenly) {
   for (const char* letter : {"O", "j", "Å", "g"}) {
     const auto inkOf = [&](float outline) {
-      const TextLayout layout(letter, {.size = 128.f / 54, .outline = outline, .outlineColor = {}, .drop = 0});
+      const TextLayout layout(letter,
+                              {.size = 128.f / 54, .outline = outline, .outlineColor = {}, .drop = 0});
       Shoot([&](Painter& painter) { layout.Draw(painter, {}); });
       return Ink();
     };
@@ -203,12 +210,13 @@ TEST_F(Drawing, LinesHaveRoundCapsAndScrollTheirSprite) {
 TEST_F(Drawing, BackdropsReachEveryCorner) {
   camera.node->SetPosition({30, -20});
   for (const char* fit : {"extend", "cover", "stretch", "repeat"}) {
-    Node& backdrop = Make(
-        fmt::format(R"({{"components": {{"Backdrop": {{"sprite": "fixtures/shapes/panel", "fit": "{}"}}}}}})", fit));
+    Node& backdrop = Make(fmt::format(
+        R"({{"components": {{"Backdrop": {{"sprite": "fixtures/shapes/panel", "fit": "{}"}}}}}})", fit));
     camera.Shake();
     Step(0.05f);
     Shoot();
-    EXPECT_TRUE(std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.r + pixel.b > 250; })) << fit;
+    EXPECT_TRUE(std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.r + pixel.b > 250; }))
+        << fit;
     backdrop.Destroy();
   }
 }
@@ -218,7 +226,9 @@ TEST_F(Drawing, ACrowdWithLabelsIsOneBatchAlsoAfterASceneChange) {
   for (int scene = 0; scene < 2; ++scene) {
     for (int i = 0; i < 20; ++i) {
       Put(i % 2 ? "blue" : "post", {i * 0.1f, 0}).sortingOrder = i;
-      Make(fmt::format(R"({{"position": [0, 1], "components": {{"WorldText": {{"text": "Bot {0}", "sortingOrder": {0}}}}}}})", i));
+      Make(fmt::format(
+          R"({{"position": [0, 1], "components": {{"WorldText": {{"text": "Bot {0}", "sortingOrder": {0}}}}}}})",
+          i));
     }
     EXPECT_EQ(Shoot(), 1);
     EXPECT_THAT(At(2, 0), Shows(kBlue));

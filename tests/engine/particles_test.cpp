@@ -9,8 +9,8 @@ namespace {
 class Particles : public WorldTest {
  protected:
   ParticleEmitter& Emitter(std::string_view fields) {
-    const std::string json =
-        fmt::format(R"({{"components": {{"ParticleEmitter": {{"sprite": "fixtures/shapes/disc", {}}}}}}})", fields);
+    const std::string json = fmt::format(
+        R"({{"components": {{"ParticleEmitter": {{"sprite": "fixtures/shapes/disc", {}}}}}}})", fields);
     return *Make(json).Get<ParticleEmitter>();
   }
 };
@@ -33,7 +33,8 @@ TEST_F(Particles, EmitAsTheRecipeSays) {
 
 TEST_F(Particles, StayWhereTheyWereMadeUnlessLocal) {
   for (const bool local : {false, true}) {
-    ParticleEmitter& emitter = Emitter(fmt::format(R"("burst": 1, "speed": 0, "space": "{}")", local ? "local" : "world"));
+    ParticleEmitter& emitter =
+        Emitter(fmt::format(R"("burst": 1, "speed": 0, "space": "{}")", local ? "local" : "world"));
     emitter.node->SetPosition({5, 0});  // As a pool does, just after waking it.
     Step();
     emitter.node->SetPosition({9, 0});

@@ -14,7 +14,8 @@ TEST_F(TextTest, BreaksLines) {
     const char* widestLine;  // The box is just as wide.
     int lines;
   } cases[] = {
-      {"", "", 0}, {"red light green", "red light", 2}, {"go   go", "go", 2}, {"go\n\ngo", "go", 3}, {"ooooo", "oo", 3},
+      {"", "", 0},        {"red light green", "red light", 2}, {"go   go", "go", 2}, {"go\n\ngo", "go", 3},
+      {"ooooo", "oo", 3},
   };
   for (const auto& [text, widestLine, lines] : cases) {
     const TextLayout layout(text, {.wrap = true}, {{}, {WidthOf(widestLine), 0}});
@@ -30,7 +31,8 @@ TEST_F(TextTest, ShrinksOnlyAsFarAsItMustAndKeepsWordsWhole) {
   EXPECT_NEAR(TextLayout("Congratulations", {.shrink = true}, box).Bounds().Width(), 200, 0.1f);
   EXPECT_EQ(TextLayout("Congratulations", {.wrap = true, .shrink = true}, box).LineCount(), 1);
 
-  const Rect lines = TextLayout("Hold anywhere to run and let go to stop", {.wrap = true, .shrink = true}, box).Bounds();
+  const Rect lines =
+      TextLayout("Hold anywhere to run and let go to stop", {.wrap = true, .shrink = true}, box).Bounds();
   EXPECT_TRUE(box.Contains(lines.min) && box.Contains(lines.max));
   EXPECT_GT(lines.Height(), 80);
 }
