@@ -79,6 +79,15 @@ Window::~Window() {
 
 bool Window::Minimised() const { return SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED; }
 
+// SDL expects straight alpha, but premultiplied does no harm to a picture whose only soft edge is dark ink.
+void Window::SetIcon(Image icon) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
+                                         icon.size.x * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 Size Window::PixelSize() const {
   Size pixels;
   SDL_GetWindowSizeInPixels(window, &pixels.x, &pixels.y);

@@ -8,6 +8,7 @@
 
 #include "platform/events.h"
 #include "platform/geometry.h"
+#include "platform/image.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -33,6 +34,7 @@ class Window {
   bool Offscreen() const { return offscreen; }
   bool Minimised() const;
   Size PixelSize() const;
+  void SetIcon(Image icon);
 
   // Everything that has happened since the last call, oldest first.
   std::vector<Event> PollEvents();
