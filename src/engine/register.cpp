@@ -1,5 +1,7 @@
 #include "engine/register.h"
 
+#include "engine/animator/animator.h"
+#include "engine/animator/motion.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/backdrop.h"
 #include "engine/camera/camera_follow.h"
@@ -14,6 +16,14 @@
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_ghost.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/snap_list.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/touch_area.h"
 
 namespace nine {
 
@@ -26,6 +36,9 @@ void RegisterEngine(Registry& registry) {
   // Sound.
   registry.Add<AudioSource>();
   registry.Add<LineRenderer, ParticleEmitter, SpriteRenderer, WorldText>();
+  registry.Add<Animator, Motion>();
+  registry.Add<Canvas, Box, Image, Label, Mask, Row, Column, Grid>();
+  registry.Add<Button, Toggle, Slider, TextField, TouchArea, ScrollList, SnapList, Joystick>();
 }
 
 }  // namespace nine

@@ -73,11 +73,12 @@ void Animator::Advance(float seconds) {
   const AnimatorClip* const playing = clip;
   const float beyond = elapsed + seconds - playing->length;
   RunTo(std::min(elapsed + seconds, playing->length));
-  if (beyond > 0 && playing->loop && clip == playing && elapsed == 0) RunTo(std::fmod(beyond, playing->length));
+  if (beyond > 0 && playing->loop && clip == playing && elapsed == 0)
+    RunTo(std::fmod(beyond, playing->length));
 }
 
-// The books are closed before anything is shown or sent, since a key may switch this very node off and a listener
-// may play another state.
+// The books are closed before anything is shown or sent, since a key may switch this very node off and a
+// listener may play another state.
 void Animator::RunTo(float moment) {
   const AnimatorClip& playing = *clip;
   const int play = plays;

@@ -1,4 +1,5 @@
-// Plays authored clips of keyed node properties, in the world or on the canvas. See docs/ui.md for the format.
+// Plays authored clips of keyed node properties, in the world or on the canvas. See docs/ui.md for the
+// format.
 #pragma once
 
 #include <map>
@@ -10,16 +11,17 @@
 
 namespace nine {
 
-// One state plays at a time. When it is cut short, whatever the next one does not key is left as the first would
-// have left it, so nothing stays half way.
+// One state plays at a time. When it is cut short, whatever the next one does not key is left as the first
+// would have left it, so nothing stays half way.
 class Animator final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  // From its beginning. Completes at the end of its first lap; dropped if it is cut short. Asked of an animator
-  // that is switched off, it plays once that is switched on. An unknown state is noted as missing.
+  // From its beginning. Completes at the end of its first lap; dropped if it is cut short. Asked of an
+  // animator that is switched off, it plays once that is switched on. An unknown state is noted as missing.
   Completion Play(std::string_view state);
-  // Plays the state that the trigger leads to, which unless the data says otherwise is the one of its own name.
+  // Plays the state that the trigger leads to, which unless the data says otherwise is the one of its own
+  // name.
   void SetTrigger(std::string_view trigger);
   // When the value changes, sets the trigger `flag` or "not `flag`".
   void SetBool(const std::string& flag, bool value);

@@ -16,7 +16,7 @@ void AnimatorClip::Describe(Fields& fields) {
   fields.Optional("loop", loop);
   fields.Optional("next", next);
 
-  std::ranges::stable_sort(events, {}, &Event::time);
+  if (!std::ranges::is_sorted(events, {}, &Event::time)) fields.Fail("events", "they go in order of time");
   if (!events.empty()) length = std::max(length, events.back().time);
   for (const auto& track : tracks) length = std::max(length, track->Length());
   if (loop && length <= 0) fields.Fail("loop", "a state that takes no time cannot loop");

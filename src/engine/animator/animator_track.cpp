@@ -72,7 +72,8 @@ TrackPointer Direct(const Data& keys, Value& field) {
   return Keyed<Value>(keys, [&field] { return field; }, [&field](Value value) { field = value; });
 }
 
-TrackPointer OneAxis(const Data& keys, Node* node, Vec2 (Node::*get)() const, void (Node::*set)(Vec2), int axis) {
+TrackPointer OneAxis(const Data& keys, Node* node, Vec2 (Node::*get)() const, void (Node::*set)(Vec2),
+                     int axis) {
   const auto setAxis = [=](float value) {
     Vec2 both = (node->*get)();
     both[axis] = value;
@@ -110,7 +111,8 @@ TrackPointer PictureTrack(Node& node, std::string_view property, const Data& key
     if (property == "color") return Direct(keys, renderer->color);
   }
   if (property != "color") return nullptr;
-  if (Label* label = node.Get<Label>().Get()) return Accessed(keys, label, &Label::GetColor, &Label::SetColor);
+  if (Label* label = node.Get<Label>().Get())
+    return Accessed(keys, label, &Label::GetColor, &Label::SetColor);
   WorldText* text = node.Get<WorldText>().Get();
   if (!text) return nullptr;
   return Keyed<Color>(keys, [=] { return text->Style().color; }, [=](Color color) { text->SetColor(color); });

@@ -6,9 +6,10 @@
 namespace nine {
 namespace {
 
-constexpr std::string_view kAnchorWords[] = {
-    "bottom-left",    "bottom",    "bottom-right", "left",         "centre",    "right",         "top-left", "top", "top-right",
-    "stretch-bottom", "stretch-x", "stretch-top",  "stretch-left", "stretch-y", "stretch-right", "stretch"};
+constexpr std::string_view kAnchorWords[] = {"bottom-left",  "bottom",         "bottom-right",  "left",
+                                             "centre",       "right",          "top-left",      "top",
+                                             "top-right",    "stretch-bottom", "stretch-x",     "stretch-top",
+                                             "stretch-left", "stretch-y",      "stretch-right", "stretch"};
 constexpr int kSpotWords = 9;
 
 const Rect kWhole{{0, 0}, {1, 1}};
@@ -30,7 +31,8 @@ Rect ReadAnchor(const Data& data) {
 // A strip along an edge lies inside that edge.
 Vec2 PivotOfStrip(const Rect& anchor) {
   const auto along = [&](int axis) {
-    const bool onEdge = anchor.min[axis] == anchor.max[axis] && (anchor.min[axis] == 0 || anchor.min[axis] == 1);
+    const bool onEdge =
+        anchor.min[axis] == anchor.max[axis] && (anchor.min[axis] == 0 || anchor.min[axis] == 1);
     return onEdge ? anchor.min[axis] : 0.5f;
   };
   return {along(0), along(1)};
@@ -100,7 +102,8 @@ void Box::SetMargin(const Rect& sides) {
 }
 
 bool Box::Clips() const {
-  return std::ranges::any_of(widgets, [](const Widget* widget) { return widget->IsRunning() && widget->Clips(); });
+  return std::ranges::any_of(widgets,
+                             [](const Widget* widget) { return widget->IsRunning() && widget->Clips(); });
 }
 
 void Box::OnEnable() {
@@ -124,7 +127,8 @@ std::optional<Rect> Box::ContentFrame(BoxSize known) const {
 Rect Box::Measure(BoxSize imposed) const {
   const BoxSize known{imposed[0] ? imposed[0] : size[0], imposed[1] ? imposed[1] : size[1]};
   const Rect content = known[0] && known[1] ? Rect() : ContentFrame(known).value_or(Rect());
-  const Vec2 extent(std::max(0.f, known[0].value_or(content.Width())), std::max(0.f, known[1].value_or(content.Height())));
+  const Vec2 extent(std::max(0.f, known[0].value_or(content.Width())),
+                    std::max(0.f, known[1].value_or(content.Height())));
 
   Rect frame = Rect::Around({}, extent);
   if (pivot || Stretches(0) || Stretches(1)) {

@@ -1,5 +1,6 @@
-// The rectangle of a node on a canvas. Layout puts the node's origin on its anchor, so the node's local position
-// is its anchored position, its Position() is a canvas point, and node tweens work as they do in the world.
+// The rectangle of a node on a canvas. Layout puts the node's origin on its anchor, so the node's local
+// position is its anchored position, its Position() is a canvas point, and node tweens work as they do in the
+// world.
 #pragma once
 
 #include <optional>
@@ -15,7 +16,8 @@ class Widget;
 // A width and a height, either of which may be left to the content.
 using BoxSize = std::array<std::optional<float>, 2>;
 
-// Every widget brings one, and takes its fields. A node without one passes its parent's area on to its children.
+// Every widget brings one, and takes its fields. A node without one passes its parent's area on to its
+// children.
 class Box final : public Component {
  public:
   // The node's own, added if it has none.
@@ -81,8 +83,8 @@ class Box final : public Component {
   bool placed = false;  // Since it was last shown.
 };
 
-// Brings a branch up to date, hidden nodes too. It happens by itself when a box is shown and at the end of each
-// frame; call it to read places straight after changing a text or the children of a row.
+// Brings a branch up to date, hidden nodes too. It happens by itself when a box is shown and at the end of
+// each frame; call it to read places straight after changing a text or the children of a row.
 void LayOut(Node& node);
 
 // A word such as "top-left", or [x, y], as parts of a rectangle from its bottom left.

@@ -7,8 +7,8 @@
 
 namespace nine {
 
-// If its node's Image has a twin named "..._pressed", that shows while it is down; likewise "..._disabled", or the
-// one "..._disabled" of its family ("button_go" finds "button_disabled").
+// If its node's Image has a twin named "..._pressed", that shows while it is down; likewise "..._disabled",
+// or the one "..._disabled" of its family ("button_go" finds "button_disabled").
 class Button : public Control {
  public:
   void Describe(Fields& fields) override;

@@ -28,8 +28,7 @@ void DrawComponents(Painter& painter, const Node& node, const WidgetLook& look) 
   for (const auto& component : node.Components()) {
     if (!component->IsRunning()) continue;
     if (auto* renderer = dynamic_cast<Renderer*>(component.get())) renderer->Draw(painter);
-    if (auto* widget = dynamic_cast<Widget*>(component.get())) widget->Draw(painter, look);|= widget->Clips();
-    }
+    if (auto* widget = dynamic_cast<Widget*>(component.get())) widget->Draw(painter, look);
   }
 }
 

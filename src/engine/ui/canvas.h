@@ -1,5 +1,6 @@
-// The top of a tree of widgets, drawn over the world in tree order. Canvas points have their origin in the middle
-// of the window, y up. The canvas is at least 1920 x 1080 units, and grows one way to take the window's shape.
+// The top of a tree of widgets, drawn over the world in tree order. Canvas points have their origin in the
+// middle of the window, y up. The canvas is at least 1920 x 1080 units, and grows one way to take the
+// window's shape.
 #pragma once
 
 #include "engine/render/renderer.h"
@@ -16,7 +17,8 @@ Vec2 CanvasToWindow(Vec2 point);
 Vec2 WorldToCanvas(Vec2 point);
 Vec2 CanvasToWorld(Vec2 point);
 
-// Keep its node at the origin and unscaled. Of several, the highest `sortingOrder` is on top, for pointers too.
+// Keep its node at the origin and unscaled. Of several, the highest `sortingOrder` is on top, for pointers
+// too.
 class Canvas final : public Overlay {
  public:
   void Describe(Fields& fields) override;

@@ -16,8 +16,8 @@ struct Touch {
   Vec2 step;  // Since it was last told.
 };
 
-// It answers one pointer at a time. Every press ends in exactly one OnRelease or OnCancel, unless the control has
-// been destroyed.
+// It answers one pointer at a time. Every press ends in exactly one OnRelease or OnCancel, unless the control
+// has been destroyed.
 class Control : public Widget {
  public:
   void Describe(Fields& fields) override;

@@ -32,7 +32,8 @@ void Image::SetSprite(Sprite value) {
 
 Tween Image::FillTo(float value, Pace pace) {
   return Tween(this, pace, [=, this] {
-    return Tween::Course{std::abs(value - fill), [=, this, from = fill](float t) { SetFill(Lerp(from, value, t)); }};
+    return Tween::Course{std::abs(value - fill),
+                         [=, this, from = fill](float t) { SetFill(Lerp(from, value, t)); }};
   });
 }
 

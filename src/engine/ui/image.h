@@ -6,8 +6,8 @@
 
 namespace nine {
 
-// It is as large as its sprite, with the sprite's pivot on the node, unless it is given a size. Given one side, the
-// other follows. A sprite that has borders is nine-sliced.
+// It is as large as its sprite, with the sprite's pivot on the node, unless it is given a size. Given one
+// side, the other follows. A sprite that has borders is nine-sliced.
 class Image final : public Widget {
  public:
   // Where a fill grows from, or which way it sweeps from the top.

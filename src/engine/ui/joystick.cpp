@@ -13,7 +13,8 @@ void Joystick::Describe(Fields& fields) {
 }
 
 void Joystick::OnUpdate() {
-  if (!IsHeld()) SetValue(IsInteractable() ? Vec2(Input().Axis("Horizontal"), Input().Axis("Vertical")) : Vec2());
+  if (!IsHeld())
+    SetValue(IsInteractable() ? Vec2(Input().Axis("Horizontal"), Input().Axis("Vertical")) : Vec2());
 }
 
 void Joystick::OnDrag(const Touch& touch) {
@@ -25,7 +26,9 @@ void Joystick::OnDrag(const Touch& touch) {
 }
 
 void Joystick::SetValue(Vec2 newValue) {
-  if (knob) knob->SetLocalPosition((Length(newValue) > 1 ? Normalized(newValue) : newValue) * Area().Extent() * knobTravel);
+  if (knob)
+    knob->SetLocalPosition((Length(newValue) > 1 ? Normalized(newValue) : newValue) * Area().Extent() *
+                           knobTravel);
   if (std::exchange(value, newValue) != newValue) changed.Emit(value);
 }
 
@@ -34,7 +37,8 @@ void Joystick::Slide(Vec2 step) {
   const Rect base = GetBox().CanvasArea();
   const Rect screen = CanvasArea();
   for (const int axis : {0, 1}) {
-    step[axis] = std::max(std::min(step[axis], screen.max[axis] - base.max[axis]), screen.min[axis] - base.min[axis]);
+    step[axis] =
+        std::max(std::min(step[axis], screen.max[axis] - base.max[axis]), screen.min[axis] - base.min[axis]);
   }
   node->SetPosition(node->Position() + step);
 }

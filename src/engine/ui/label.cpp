@@ -48,7 +48,9 @@ Rect Label::ContentFrame(BoxSize known) const {
   return {-measured->extent * pivot, measured->extent * (1.f - pivot)};
 }
 
-void Label::Draw(Painter& painter, const WidgetLook& look) { Lines().Draw(painter, node->WorldTransform(), look.tint); }
+void Label::Draw(Painter& painter, const WidgetLook& look) {
+  Lines().Draw(painter, node->WorldTransform(), look.tint);
+}
 
 const TextLayout& Label::Lines() {
   if (!lines || linesArea.min != Area().min || linesArea.max != Area().max) {

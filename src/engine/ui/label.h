@@ -8,8 +8,8 @@
 
 namespace nine {
 
-// It is as large as its text unless it is given a size, within which it shrinks to fit. With no width, the node
-// marks the side that it is aligned to.
+// It is as large as its text unless it is given a size, within which it shrinks to fit. With no width, the
+// node marks the side that it is aligned to.
 class Label final : public Widget {
  public:
   void Describe(Fields& fields) override;

@@ -1,5 +1,5 @@
-// Rows, columns and grids. Each lines up those of its children that are active and have a box, and is as large as
-// they need on any side that it is not given. A child's local position nudges it from its place.
+// Rows, columns and grids. Each lines up those of its children that are active and have a box, and is as
+// large as they need on any side that it is not given. A child's local position nudges it from its place.
 #pragma once
 
 #include "engine/ui/widget.h"
@@ -16,13 +16,13 @@ class Layout : public Widget {
   void Arrange(const Rect& area) const;
 
   Vec2 spacing;
-  Rect padding;           // min is left and bottom, max is right and top.
+  Rect padding;            // min is left and bottom, max is right and top.
   Vec2 align{0.5f, 0.5f};  // Where the children gather, in parts of the box from its bottom left.
 
  protected:
   struct Cell {
     Box* child;
-    Rect frame;  // Around the child's origin.
+    Rect frame;   // Around the child's origin.
     Vec2 corner;  // Where its bottom left goes, from the bottom left of all the cells.
   };
 
@@ -49,7 +49,8 @@ class Grid final : public Layout {
   void Describe(Fields& fields) override;
 
   int columns = 1;
-  std::optional<Vec2> cell;  // Every child is made this size. Left out, each sits in a cell that fits the largest.
+  std::optional<Vec2>
+      cell;  // Every child is made this size. Left out, each sits in a cell that fits the largest.
 
  private:
   Vec2 Pack(std::vector<Cell>& cells, BoxSize room) const override;

@@ -54,7 +54,8 @@ void ScrollList::ScrollIntoView(Node& item) {
 float ScrollList::CentringOffset(const Node& item) {
   Vec2 middle = AreaOf(item).Centre();
   for (const Node* step = &item; step && step != node; step = step->Parent()) {
-    middle = Transform::From(step->Origin() + step->LocalPosition(), step->Rotation(), step->Scale()).Point(middle);
+    middle = Transform::From(step->Origin() + step->LocalPosition(), step->Rotation(), step->Scale())
+                 .Point(middle);
   }
   return Offset() + Along(Area().Centre() - middle);
 }
@@ -81,7 +82,8 @@ void ScrollList::OnUpdate() {
   wasMoving |= IsMoving();
   if (seconds <= 0) return;
   if (IsHeld()) {
-    velocity = Lerp((pull - std::exchange(lastPull, pull)) / seconds, velocity, Decay(kSpeedTracking, seconds));
+    velocity =
+        Lerp((pull - std::exchange(lastPull, pull)) / seconds, velocity, Decay(kSpeedTracking, seconds));
   } else if (goal) {
     Glide(seconds);
   } else {
@@ -121,7 +123,9 @@ bool ScrollList::WantsDrag(Vec2 travel) {
   return Length(travel) > kDragThreshold && (std::abs(travel.x) > std::abs(travel.y)) == horizontal;
 }
 
-void ScrollList::SetOffset(float offset) { content->node->SetLocalPosition(horizontal ? Vec2(-offset, 0) : Vec2(0, offset)); }
+void ScrollList::SetOffset(float offset) {
+  content->node->SetLocalPosition(horizontal ? Vec2(-offset, 0) : Vec2(0, offset));
+}
 
 float ScrollList::Clamped(float offset) {
   const auto [min, max] = Limits();

@@ -5,8 +5,8 @@
 
 namespace nine {
 
-// The content is usually a Column, Row or Grid. The list anchors it to its start and stretches it across. It runs
-// in real time, and takes over a drag that began on a button inside it.
+// The content is usually a Column, Row or Grid. The list anchors it to its start and stretches it across. It
+// runs in real time, and takes over a drag that began on a button inside it.
 class ScrollList : public Control {
  public:
   void Describe(Fields& fields) override;

@@ -21,7 +21,8 @@ std::vector<std::string> VisibleTexts();
 // Every control that a tap would reach, lists left out, bottom to top.
 std::vector<TapTarget> TapTargets();
 
-// A window pixel at which a tap would reach it: its middle if possible. None if it is hidden, disabled or covered.
+// A window pixel at which a tap would reach it: its middle if possible. None if it is hidden, disabled or
+// covered.
 std::optional<Vec2> TapPixel(Control& control);
 
 // The controls on nodes of that name, shown or not, top to bottom.

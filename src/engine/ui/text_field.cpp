@@ -40,7 +40,8 @@ void TextField::Draw(Painter& painter, const WidgetLook& look) {
     const Rect selection = Rect::Around(text.Centre(), {text.Width() + 2 * kCaretGap, height * 1.1f});
     painter.Fill(selection, place, {palette::kSky * look.tint});
   } else if (std::fmod(Time().RealNow(), kBlinkSeconds) < kBlinkSeconds / 2) {
-    const Rect caret = Rect::Around({text.max.x + kCaretGap, label->Area().Centre().y}, {kCaretWidth, height});
+    const Rect caret =
+        Rect::Around({text.max.x + kCaretGap, label->Area().Centre().y}, {kCaretWidth, height});
     painter.Fill(caret, place, {palette::kInk * look.tint});
   }
 }

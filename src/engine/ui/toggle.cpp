@@ -41,7 +41,8 @@ void Toggle::Click() {
 void Toggle::MoveKnob(float step) {
   if (!knob) return;
   const Vec2 now = knob->LocalPosition();
-  knob->SetLocalPosition(MoveTowards(now, {on ? knobTravel : -knobTravel, now.y}, 2 * std::abs(knobTravel) * step));
+  knob->SetLocalPosition(
+      MoveTowards(now, {on ? knobTravel : -knobTravel, now.y}, 2 * std::abs(knobTravel) * step));
 }
 
 }  // namespace nine

@@ -61,9 +61,11 @@ bool IsShown(const Node& node) {
 std::vector<Canvas*> UiSystem::Canvases() const {
   std::vector<Canvas*> running;
   for (const Ref<Canvas>& canvas : canvases) {
-    if (canvas && canvas->IsRunning()) running.push_back(canvas.Get());
+    if (canvas && canvas->IsRunning()) {
+      running.insert(std::ranges::upper_bound(running, canvas->sortingOrder, {}, &Canvas::sortingOrder),
+                     canvas.Get());
+    }
   }
-  std::ranges::stable_sort(running, {}, &Canvas::sortingOrder);
   return running;
 }
 
@@ -116,7 +118,8 @@ void UiSystem::Handle(const PointerEvent& event) {
 
 void UiSystem::Handle(const WheelEvent& event) {
   const Ref<Widget> surface = WidgetAt(WindowToCanvas(mouse));
-  if (surface) FirstControlAround(surface->node, [&](Control& control) { return control.OnWheel(event.notches); });
+  if (surface)
+    FirstControlAround(surface->node, [&](Control& control) { return control.OnWheel(event.notches); });
 }
 
 void UiSystem::Handle(const KeyEvent& event) {
@@ -163,8 +166,9 @@ void UiSystem::End(int id) {
 void UiSystem::OfferDrag(Press& press) {
   const Vec2 travel = press.touch.position - press.touch.start;
   if (!press.surface || (press.control && press.control->KeepsDrag())) return;
-  Control* taker = FirstControlAround(press.surface->node->Parent(),
-                                      [&](Control& control) { return !control.held && control.WantsDrag(travel); });
+  Control* taker = FirstControlAround(press.surface->node->Parent(), [&](Control& control) {
+    return !control.held && control.WantsDrag(travel);
+  });
   if (!taker) return;
   Cancel(press);
   press.surface = taker;

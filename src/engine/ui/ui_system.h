@@ -1,4 +1,5 @@
-// Carries pointers and keys to the widgets of every canvas, and lays the canvases out at the end of each frame.
+// Carries pointers and keys to the widgets of every canvas, and lays the canvases out at the end of each
+// frame.
 #pragma once
 
 #include <vector>
@@ -63,6 +64,8 @@ class UiSystem final : public System {
 bool IsShown(const Node& node);
 
 // For the primary pointer, Input().PointerOverWidget() knows already.
-inline bool IsOverWidget(Vec2 windowPixel) { return bool(PerRun<UiSystem>().WidgetAt(WindowToCanvas(windowPixel))); }
+inline bool IsOverWidget(Vec2 windowPixel) {
+  return bool(PerRun<UiSystem>().WidgetAt(WindowToCanvas(windowPixel)));
+}
 
 }  // namespace nine

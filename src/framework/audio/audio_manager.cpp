@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/ui/ui_system.h"
 #include "framework/save/player_record.h"
 #include "framework/utils/utils.h"
 
@@ -37,6 +38,7 @@ void AudioManager::OnCreate() {
   music = &node->AddChild("music").Add<AudioSource>();
   music->bus = Bus::Music;
   music->loop = true;
+  PerRun<UiSystem>().clickSound.Connect(this, [](const std::string& name) { nine::Shot(name); });
 }
 
 void AudioManager::OnUpdate() {
