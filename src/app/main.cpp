@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/render/sprite_library.h"
 #include "platform/log.h"
 #include "platform/window.h"
 
@@ -23,6 +24,9 @@ int Play(const Options& options) {
              .windowSize = window.PixelSize(),
              .device = {
                  .dataFolder = dataFolder, .offline = options.offline, .haptics = &rumble, .links = &links}});
+  if (const SpriteData* icon = PerRun<SpriteLibrary>().Find("ui/logo/icon")) {
+    window.SetIcon(icon->LoadImage(false));
+  }
   Audio().SetDevice(platform::OpenSoundDevice());
   if (!game.Open(options.scene)) return EXIT_FAILURE;
   RunFrames(game, window);
