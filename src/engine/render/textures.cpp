@@ -18,7 +18,7 @@ constexpr size_t kMostPages = 3;
 // Anything larger is scenery, which is drawn a few times a frame at most and would only crowd out the rest.
 constexpr int kLargestShared = 640 * 640;
 
-constexpr float kMostStretch = 1.2f;    // Pixels to a texel, beyond which the close-up is used.
+constexpr float kMostStretch = 1.1f;    // Pixels to a texel, beyond which the close-up is used.
 constexpr float kLeastStretch = 0.45f;  // Below this, filtering skips texels and outlines sparkle.
 
 constexpr float kGlyphSizesPerDoubling = 4;
