@@ -3,9 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/log.h"
+#include "services/outside_json.h"
 
 namespace nine {
 namespace {
@@ -127,12 +126,6 @@ class Writer final : public PlainFields<Writer> {
   Json::object_t& object;
 };
 
-// Copying a value recurses, so text that nests without end could overflow the stack.
-bool IsShallow(int depth, Json::parse_event_t, Json&) {
-  constexpr int kDeepest = 16;
-  return depth <= kDeepest;
-}
-
 }  // namespace
 
 std::string WriteJsonObject(const RecordFields::Describer& describe) {
@@ -143,7 +136,7 @@ std::string WriteJsonObject(const RecordFields::Describer& describe) {
 }
 
 bool ReadJsonObject(std::string_view text, const RecordFields::Describer& describe) {
-  const Json json = Json::parse(text, IsShallow, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  const Json json = ParseOutsideJson(text);
   if (!json.is_object()) return false;
   Reader reader(json);
   describe(reader);
