@@ -1,5 +1,5 @@
-// What draws the built-in adverts. HouseAds decides what shows and when it may close; the presenter only draws
-// that and reports the close button. Game time stands still under a card, so it animates in real time.
+// What draws the built-in adverts. HouseAds decides what shows and when it may close; the presenter only
+// draws that and reports the close button. Game time stands still under a card, so it animates in real time.
 #pragma once
 
 #include "engine/scene/component.h"

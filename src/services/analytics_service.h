@@ -54,7 +54,8 @@ class AttributionService {
   // Events are dropped until this has been called.
   virtual void Start(const std::string& appToken, const std::string& environment) = 0;
   virtual void TrackEvent(std::string_view token) = 0;
-  virtual void TrackAdRevenue(std::string_view source, const AdRevenue& revenue, std::string_view placement) = 0;
+  virtual void TrackAdRevenue(std::string_view source, const AdRevenue& revenue,
+                              std::string_view placement) = 0;
 };
 
 // This run's providers.

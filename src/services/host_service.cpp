@@ -10,7 +10,8 @@ HostService& Host() { return ProviderOf<HostService, DesktopHost>(); }
 bool DesktopHost::IsInternetReachable() const { return !IsOffline(); }
 
 void DesktopHost::OnFrameBegin() {
-  for (const Completion& request : std::exchange(reviewRequests, {})) failReviews ? request.Drop() : request.Finish();
+  for (const Completion& request : std::exchange(reviewRequests, {}))
+    failReviews ? request.Drop() : request.Finish();
 }
 
 }  // namespace nine

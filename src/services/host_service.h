@@ -1,5 +1,5 @@
-// What a phone's system and its store do for a game: reachability, the review and consent prompts, push messages
-// and the list of installed apps.
+// What a phone's system and its store do for a game: reachability, the review and consent prompts, push
+// messages and the list of installed apps.
 #pragma once
 
 #include <set>
@@ -27,8 +27,8 @@ class HostService {
   Signal<const std::string&> pushMessageReceived;
 };
 
-// The built-in provider. A desktop has none of these, so it shows nothing and answers from its fields. The network
-// counts as reachable unless the game was started offline: no built-in service needs one.
+// The built-in provider. A desktop has none of these, so it shows nothing and answers from its fields. The
+// network counts as reachable unless the game was started offline: no built-in service needs one.
 class DesktopHost final : public System, public HostService {
  public:
   bool IsInternetReachable() const override;

@@ -34,7 +34,9 @@ void HouseAds::Show(AdKind kind) {
   units[size_t(kind)].ready = false;
   if (!obstacle.empty()) return Queue(kind, Step::DisplayFailed, obstacle);
 
-  card = {.kind = kind, .tip = cardsShown++, .secondsToWait = kind == AdKind::Rewarded ? kSecondsToEarn : kSecondsToClose};
+  card = {.kind = kind,
+          .tip = cardsShown++,
+          .secondsToWait = kind == AdKind::Rewarded ? kSecondsToEarn : kSecondsToClose};
   BeginAdBreak();
   Queue(kind, Step::Displayed);
   Queue(kind, Step::Paid);
@@ -69,7 +71,8 @@ void HouseAds::RefreshBanner() {
 }
 
 void HouseAds::Queue(AdKind kind, Step step, std::string reason) {
-  queued.push_back({kind, step, std::move(reason), {.network = std::string(Name()), .unitId = units[size_t(kind)].id}});
+  queued.push_back(
+      {kind, step, std::move(reason), {.network = std::string(Name()), .unitId = units[size_t(kind)].id}});
 }
 
 void HouseAds::OnFrameBegin() {

@@ -40,7 +40,8 @@ void EventJournal::Write(std::string_view event, const AnalyticParameters& param
   if (size + line.size() <= kMaxBytes && !Files().Append(path, line)) size += line.size();
 }
 
-void LocalAttribution::TrackAdRevenue(std::string_view source, const AdRevenue& revenue, std::string_view placement) {
+void LocalAttribution::TrackAdRevenue(std::string_view source, const AdRevenue& revenue,
+                                      std::string_view placement) {
   journal.Write("ad_revenue", {{"source", source},
                                {"currency", "USD"},
                                {"revenue", revenue.dollars},

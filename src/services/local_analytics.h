@@ -1,4 +1,5 @@
-// The built-in analytics and attribution providers: lines of JSON in the data folder. Nothing leaves the machine.
+// The built-in analytics and attribution providers: lines of JSON in the data folder. Nothing leaves the
+// machine.
 #pragma once
 
 #include <cstdint>

@@ -5,8 +5,8 @@
 
 namespace nine {
 
-// The provider that the World was given with Provide<Service>, or else the built-in one. A test steers a built-in
-// one through PerRun<BuiltIn>().
+// The provider that the World was given with Provide<Service>, or else the built-in one. A test steers a
+// built-in one through PerRun<BuiltIn>().
 template <class Service, class BuiltIn>
 Service& ProviderOf() {
   Service* provided = World::Current().Find<Service>();

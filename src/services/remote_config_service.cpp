@@ -38,7 +38,8 @@ std::optional<RemoteFetch> JsonRemoteConfig::PollFetch() {
   }
 
   fetched.clear();
-  for (const auto& [key, value] : json.items()) fetched[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  for (const auto& [key, value] : json.items())
+    fetched[key] = value.is_string() ? value.get<std::string>() : value.dump();
   return RemoteFetch{.time = Time().Date()};
 }
 

@@ -1,4 +1,5 @@
-// A source of texts by key that can change without a new build. It is polled, so answers arrive on the main thread.
+// A source of texts by key that can change without a new build. It is polled, so answers arrive on the main
+// thread.
 #pragma once
 
 #include <map>
@@ -41,8 +42,8 @@ class RemoteConfigService {
   virtual std::string GetString(const std::string& key) const = 0;
 };
 
-// The built-in provider: one JSON object, from the address in the settings or else from remote_config.json in the
-// data folder. A member is a record, or the text of one.
+// The built-in provider: one JSON object, from the address in the settings or else from remote_config.json in
+// the data folder. A member is a record, or the text of one.
 class JsonRemoteConfig final : public RemoteConfigService {
  public:
   Availability CheckDependencies() override { return Availability::Available; }

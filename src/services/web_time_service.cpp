@@ -15,7 +15,8 @@ void BuiltInWebTime::Request() {
 }
 
 std::optional<platform::HttpResponse> BuiltInWebTime::Poll() {
-  if (!request) return platform::HttpResponse{.body = R"({"datetime":")" + Time().Date().ToString() + R"("})"};
+  if (!request)
+    return platform::HttpResponse{.body = R"({"datetime":")" + Time().Date().ToString() + R"("})"};
   if (!request->Done()) return std::nullopt;
   return request->Response();
 }

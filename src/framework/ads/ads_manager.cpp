@@ -46,7 +46,8 @@ Routine AdsManager::LoadAds() {
   Adverts().events.Connect(this, &AdsManager::OnAdEvent);
   SetBannerPosition(bannerPosition);
   for (const AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded}) {
-    if (UnitOf(kind).empty()) LogWarning("There is no unit id for {} adverts, so none is loaded", NameOf(kind));
+    if (UnitOf(kind).empty())
+      LogWarning("There is no unit id for {} adverts, so none is loaded", NameOf(kind));
     Load(kind);
   }
 }
@@ -81,7 +82,9 @@ bool AdsManager::CanShowFull() {
   return Time().Reached(lastTimeShowInterstitial + API::Instance().Infor().interstitialInterval);
 }
 
-bool AdsManager::IsInterstitialAdAvailable() { return Adverts().IsReady(AdKind::Interstitial) && CanShowFull(); }
+bool AdsManager::IsInterstitialAdAvailable() {
+  return Adverts().IsReady(AdKind::Interstitial) && CanShowFull();
+}
 
 void AdsManager::ShowAdsInterstitial(Callback<bool> callback, InterPlaceID place) {
   interPlaceID = place;

@@ -1,5 +1,5 @@
-// Keeps a banner, an interstitial and a rewarded video loaded, shows them, and reports what happens to them. Only
-// the API calls it.
+// Keeps a banner, an interstitial and a rewarded video loaded, shows them, and reports what happens to them.
+// Only the API calls it.
 #pragma once
 
 #include "engine/scene/component.h"

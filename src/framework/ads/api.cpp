@@ -29,7 +29,8 @@ void API::Describe(Fields& fields) {
 void API::OnCreate() {
   if (!CheckInstance()) return;
   FromJson(RemoteConfigHolder::ShippedDefault(kApiKey), apiInfor);
-  RemoteConfigHolder::OnSetDefault().Connect(this, [this](auto& defaults) { defaults[kApiKey] = ToJson(apiInfor); });
+  RemoteConfigHolder::OnSetDefault().Connect(
+      this, [this](auto& defaults) { defaults[kApiKey] = ToJson(apiInfor); });
   RemoteConfigHolder::OnSetDataCompleted().Connect(this, &API::OnRemoteValues);
 }
 
@@ -57,9 +58,9 @@ void API::OnRemoteValues() {
 
   ApiInfor fetched;
   if (!FromJson(RemoteConfigHolder::ReadKey(kApiKey), fetched)) return;
-  // Only on a change, so that a log level chosen on the command line stands. Errors are never silenced.
-  if (fetched.isEnableDebug != apiInfor.isEnableDebug) SetLogLevel(fetched.isEnableDebug ? LogLevel::Debug : LogLevel::Info);
   apiInfor = std::move(fetched);
+  // Only the commentary can be switched off. Warnings and errors always show.
+  SetLogLevel(apiInfor.isEnableDebug ? LogLevel::Debug : LogLevel::Info);
 }
 
 void API::ShowReward(Callback<bool> callBack, RewardPlaceID place) {
@@ -88,7 +89,9 @@ void API::ShowFull(Callback<bool> onClosed, InterPlaceID place) {
   maxManager->ShowAdsInterstitial(std::move(onClosed), place);
 }
 
-bool API::IsRewardLoaded() const { return Utilities::IsInternetAvailable() && maxManager->IsRewardAdAvailable(); }
+bool API::IsRewardLoaded() const {
+  return Utilities::IsInternetAvailable() && maxManager->IsRewardAdAvailable();
+}
 
 void API::ShowBanner(BannerPosition position, BannerPlaceID place) {
   if (!apiInfor.isUseBanner || HasTurnOffInternet()) return;
@@ -134,7 +137,9 @@ bool API::IsAppInstalled(const std::string& bundleID) {
   return installed;
 }
 
-int API::GetVersionNumber() { return NINE_VERSION_MAJOR * 100 + NINE_VERSION_MINOR * 10 + NINE_VERSION_PATCH; }
+int API::GetVersionNumber() {
+  return NINE_VERSION_MAJOR * 100 + NINE_VERSION_MINOR * 10 + NINE_VERSION_PATCH;
+}
 
 int API::PlayedDay() { return Preferences().GetInt("PlayedDay"); }
 void API::SetPlayedDay(int value) { Preferences().SetInt("PlayedDay", value); }

@@ -2,8 +2,8 @@
 //
 //   API::Instance().ShowReward({this, &LosePopup::OnReviveVideo}, RewardPlaceID::ReviveRGL);
 //
-// Every advert caller is answered exactly once, if it is still there. A refusal may come before the call returns,
-// and a caller whose request is replaced by a second of the same kind gets false.
+// Every advert caller is answered exactly once, if it is still there. A refusal may come before the call
+// returns, and a caller whose request is replaced by a second of the same kind gets false.
 #pragma once
 
 #include <string>
@@ -27,7 +27,8 @@ class API final : public SceneSingleton<API> {
   void ShowFull(Callback<bool> onClosed, InterPlaceID place);
   bool IsRewardLoaded() const;
 
-  void ShowBanner(BannerPosition position = BannerPosition::Bottom, BannerPlaceID place = BannerPlaceID::None);
+  void ShowBanner(BannerPosition position = BannerPosition::Bottom,
+                  BannerPlaceID place = BannerPlaceID::None);
   void HideBanner();
   bool IsBannerShowing() const { return isBannerShowing; }
 

@@ -16,7 +16,8 @@ constexpr int kShelfLifeSeconds = 4 * 60 * 60;
 
 void AppOpenAdManager::OnStart() {
   AfterReal(kStartUpWindowSeconds, [this] { canShowFirstTime = false; });
-  if (OutsideSettings().appOpenID.empty()) return LogWarning("There is no unit id for AppOpen adverts, so none is loaded");
+  if (OutsideSettings().appOpenID.empty())
+    return LogWarning("There is no unit id for AppOpen adverts, so none is loaded");
   StartService();
 }
 
@@ -37,7 +38,8 @@ void AppOpenAdManager::LoadAd() {
 }
 
 bool AppOpenAdManager::IsAdAvailable() const {
-  return loadTime && Time().Date() < loadTime->PlusSeconds(kShelfLifeSeconds) && Time().Now() - timeInterval > kSpacingSeconds;
+  return loadTime && Time().Date() < loadTime->PlusSeconds(kShelfLifeSeconds) &&
+         Time().Now() - timeInterval > kSpacingSeconds;
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {

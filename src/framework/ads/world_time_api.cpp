@@ -20,7 +20,9 @@ void WorldTimeAPI::OnCreate() {
   if (CheckInstance()) SetCurrentDateTime(Time().Date());
 }
 
-DateTime WorldTimeAPI::GetCurrentDateTime() const { return knownDateTime.PlusSeconds(int64_t(Time().RealNow() - knownAt)); }
+DateTime WorldTimeAPI::GetCurrentDateTime() const {
+  return knownDateTime.PlusSeconds(int64_t(Time().RealNow() - knownAt));
+}
 
 void WorldTimeAPI::SetCurrentDateTime(DateTime now) {
   knownDateTime = now;
@@ -38,7 +40,8 @@ Routine WorldTimeAPI::FetchTime() {
 
   const std::optional<DateTime> now = response->Ok() ? ParseAnswer(response->body) : std::nullopt;
   if (!now) {
-    LogWarning("Error: {}", response->Ok() ? "the time service's answer holds no date and time" : response->error);
+    LogWarning("Error: {}",
+               response->Ok() ? "the time service's answer holds no date and time" : response->error);
     co_return;
   }
   SetCurrentDateTime(*now);

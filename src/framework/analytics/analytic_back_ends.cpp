@@ -6,7 +6,9 @@
 
 namespace nine::inline Quorvel {
 
-void ServiceAnalytics::Init() { RemoteServiceInstance::CheckAndTryInit({this, &ServiceAnalytics::OnDependenciesChecked}); }
+void ServiceAnalytics::Init() {
+  RemoteServiceInstance::CheckAndTryInit({this, &ServiceAnalytics::OnDependenciesChecked});
+}
 
 void ServiceAnalytics::OnDependenciesChecked() {
   initSuccess = RemoteServiceInstance::HasInstance();

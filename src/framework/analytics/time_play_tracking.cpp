@@ -46,7 +46,8 @@ void TimePlayTracking::StopCountingPlayMode() {
   // Every period of the first minute is reported, and afterwards only a new whole minute.
   const float minutes = WholeMinutes(after);
   if (minutes > 0 && minutes == WholeMinutes(before)) return;
-  TrackingManager::Instance().TrackEvent("time_play_mode", {{total.eventParameter, fmt::format("{:.0f}", minutes)}});
+  TrackingManager::Instance().TrackEvent("time_play_mode",
+                                         {{total.eventParameter, fmt::format("{:.0f}", minutes)}});
 }
 
 }  // namespace nine::inline Quorvel

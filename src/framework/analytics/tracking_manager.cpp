@@ -32,7 +32,8 @@ void TrackingManager::TrackButton(ScreenID screen, ButtonID button) {
   TrackEvent("screen_follow", {{NameOf(screen), button}});
 }
 
-// A window that loses the focus is as near as a desktop comes to a phone's sending the game to the background.
+// A window that loses the focus is as near as a desktop comes to a phone's sending the game to the
+// background.
 void TrackingManager::OnFocus(bool focused) {
   TrackEvent(focused ? "app_back" : "app_ignore");
   if (!focused) TrackEvent("app_left");

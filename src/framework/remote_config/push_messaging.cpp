@@ -11,9 +11,12 @@ void PushNotices::Subscribe() {
     token = received;
     tokenReceived.Emit(token);
   });
-  Host().pushMessageReceived.Connect(this, [this](const std::string& message) { messageReceived.Emit(message); });
+  Host().pushMessageReceived.Connect(this,
+                                     [this](const std::string& message) { messageReceived.Emit(message); });
 }
 
-void PushMessaging::OnStart() { RemoteServiceInstance::CheckAndTryInit({&PerRun<PushNotices>(), &PushNotices::Subscribe}); }
+void PushMessaging::OnStart() {
+  RemoteServiceInstance::CheckAndTryInit({&PerRun<PushNotices>(), &PushNotices::Subscribe});
+}
 
 }  // namespace nine::inline Quorvel

@@ -64,7 +64,8 @@ void RemoteConfigHolder::OnFetchEnded(const RemoteFetch& fetch) {
     case RemoteFetch::Status::Success:
       RemoteConfigProvider().Activate();
       ReadRecords();
-      return ApiDebug(fmt::format("Remote data loaded and ready (last fetch time {}).", fetch.time.ToString()));
+      return ApiDebug(
+          fmt::format("Remote data loaded and ready (last fetch time {}).", fetch.time.ToString()));
     case RemoteFetch::Status::Error: return ApiDebug("Fetch failed for unknown reason");
     case RemoteFetch::Status::Throttled: return ApiDebug("Fetch throttled until " + fetch.time.ToString());
     case RemoteFetch::Status::Pending: return ApiDebug("Latest Fetch call still pending.");
@@ -74,7 +75,8 @@ void RemoteConfigHolder::OnFetchEnded(const RemoteFetch& fetch) {
 void RemoteConfigHolder::ReadRecords() {
   ForEach([]<class Record>(const char* key, Record& live) {
     Record fetched;
-    if (!FromJson(ReadKey(key), fetched)) return LogWarning("The remote record {} is malformed and is ignored", key);
+    if (!FromJson(ReadKey(key), fetched))
+      return LogWarning("The remote record {} is malformed and is ignored", key);
     live = std::move(fetched);
   });
   OnSetDataCompleted().Emit();

@@ -1,5 +1,6 @@
-// Keeps the live economy: `RemoteConfigHolder::Instance().gameConfig.maxCoinPig`. The records start as the game
-// ships them and are replaced by the one fetch of the run, so read them when they are needed, and never write them.
+// Keeps the live economy: `RemoteConfigHolder::Instance().gameConfig.maxCoinPig`. The records start as the
+// game ships them and are replaced by the one fetch of the run, so read them when they are needed, and never
+// write them.
 #pragma once
 
 #include <map>
@@ -16,7 +17,8 @@ inline namespace Quorvel {
 
 class RemoteConfigHolder final : public SceneSingleton<RemoteConfigHolder>, public RemoteRecords {
  public:
-  // Listeners may add their own keys, each with its default JSON. Raised before the first start: connect on creation.
+  // Listeners may add their own keys, each with its default JSON. Raised before the first start: connect on
+  // creation.
   static Signal<std::map<std::string, std::string>&>& OnSetDefault();
   // The fetched values are in force.
   static Signal<>& OnSetDataCompleted();
