@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/time/clock.h"
+#include "engine/ui/survey.h"
+#include "playtest/monkey.h"
 #include "playtest/record.h"
 #include "playtest/sight.h"
 #include "playtest/words.h"
@@ -45,6 +47,10 @@ void PressKey(Call& call) {
 
 void Type(Call& call) { call.driver.Type(call.words.Rest("some text")); }
 
+void Tap(Call& call) { call.driver.Tap(call.words.Rest("the name of a widget")); }
+
+void LetMonkeyLoose(Call& call) { Monkey(call.driver, call.words.Count("a number of actions")); }
+
 void Focus(Call& call) { call.driver.Focus(call.words.Either("on", "off")); }
 
 void Resize(Call& call) {
@@ -72,10 +78,21 @@ std::vector<std::string> News(const std::vector<std::string>& all, size_t& told)
   return {all.begin() + std::ptrdiff_t(std::exchange(told, all.size())), all.end()};
 }
 
+Json Buttons() {
+  Json buttons = Json::array();
+  for (const auto& [control, pixel] : TapTargets()) {
+    buttons.push_back(
+        {{"name", control->node->name}, {"x", std::lround(pixel.x)}, {"y", std::lround(pixel.y)}});
+  }
+  return buttons;
+}
+
 void State(Call& call) {
   Json& state = call.answer;
   state["scene"] = World::Current().SceneName();
   state["time"] = std::round(Time().RealNow() * 1000) / 1000;
+  state["texts"] = VisibleTexts();
+  state["buttons"] = Buttons();
   state["record"] = Json::parse(RecordText());
   state["sounds"] = News(call.driver.Sounds(), call.told.sounds);
   state["errors"] = call.driver.Errors();
@@ -85,9 +102,9 @@ void State(Call& call) {
 }
 
 constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
-    {"step", Step}, {"down", Down},   {"move", Move},     {"up", Up},   {"key", PressKey},
-    {"type", Type}, {"focus", Focus}, {"resize", Resize}, {"set", Set}, {"shot", Shot},
-    {"film", Film}, {"tree", Tree},   {"state", State},
+    {"step", Step}, {"down", Down},   {"move", Move},     {"up", Up},     {"key", PressKey},
+    {"type", Type}, {"focus", Focus}, {"resize", Resize}, {"tap", Tap},   {"monkey", LetMonkeyLoose},
+    {"set", Set},   {"shot", Shot},   {"film", Film},     {"tree", Tree}, {"state", State},
 };
 
 void CarryOut(Call& call) {

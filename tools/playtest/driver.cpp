@@ -6,6 +6,8 @@
 #include "engine/camera/view.h"
 #include "engine/data/assets.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/survey.h"
+#include "engine/ui/ui_system.h"
 #include "platform/window.h"
 #include "services/device_id.h"
 
@@ -18,6 +20,28 @@ constexpr int kFilmGap = 4;
 
 void Save(const platform::Image& picture, const std::string& file) {
   if (!platform::SavePng(picture, file)) throw Failure("{} could not be written", file);
+}
+
+std::optional<Vec2> Reach(std::string_view widget) {
+  for (const Ref<Control>& control : ControlsNamed(widget)) {
+    if (!IsShown(*control->node)) continue;
+    ScrollIntoView(*control->node);
+    if (const std::optional<Vec2> pixel = TapPixel(*control)) return pixel;
+  }
+  return std::nullopt;
+}
+
+std::string WhyOutOfReach(std::string_view widget) {
+  const std::vector<Ref<Control>> named = ControlsNamed(widget);
+  if (named.empty()) return "there is no such widget";
+  for (const Ref<Control>& control : named) {
+    if (!control->IsRunning() || !IsShown(*control->node)) continue;
+    if (!control->IsInteractable()) return "it is disabled";
+    const Ref<Widget> cover = PerRun<UiSystem>().WidgetAt(control->GetBox().CanvasArea().Centre());
+    return cover && cover.Get() != control.Get() ? "it is covered by " + cover->node->Path()
+                                                 : "it is off the screen";
+  }
+  return "it is hidden";
 }
 
 }  // namespace
@@ -95,6 +119,16 @@ void Driver::Up(int pointer) {
 void Driver::TapAt(Vec2 position) {
   Down(position);
   Up();
+}
+
+void Driver::Tap(std::string_view widget) { TapWhenReady(widget, 0); }
+
+void Driver::TapWhenReady(std::string_view widget, float seconds) {
+  std::optional<Vec2> pixel;
+  if (!StepUntil([&] { return (pixel = Reach(widget)).has_value(); }, seconds)) {
+    throw Failure("\"{}\" cannot be tapped: {}", widget, WhyOutOfReach(widget));
+  }
+  TapAt(*pixel);
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {

@@ -53,6 +53,10 @@ class Driver final : public Object {
   void Move(Vec2 position, int pointer = kMousePointer);
   void Up(int pointer = kMousePointer);
   void TapAt(Vec2 position);
+  // Taps the widget of that name, scrolling it into view first. Fails if it is hidden, disabled or covered.
+  void Tap(std::string_view widget);
+  // The same, after waiting up to `seconds` for it to come within reach.
+  void TapWhenReady(std::string_view widget, float seconds = 10);
   void Drag(Vec2 from, Vec2 to, float seconds);
   void Press(Key key, float seconds = 0);
   void Type(std::string text);

@@ -1,6 +1,7 @@
 #include "playtest/sight.h"
 
 #include "engine/scene/component.h"
+#include "engine/ui/survey.h"
 #include "playtest/failure.h"
 
 namespace nine::playtest {
@@ -17,6 +18,13 @@ void AddOutline(const Node& node, int depth, std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+std::optional<Vec2> FindButton(std::string_view name) {
+  for (const Ref<Control>& control : ControlsNamed(name)) {
+    if (const std::optional<Vec2> pixel = TapPixel(*control)) return pixel;
+  }
+  return std::nullopt;
+}
 
 std::vector<std::string> Outline(std::string_view path) {
   Node& root = World::Current().Root();
