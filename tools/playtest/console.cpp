@@ -4,6 +4,7 @@
 
 #include "engine/time/clock.h"
 #include "engine/ui/survey.h"
+#include "playtest/adverts.h"
 #include "playtest/monkey.h"
 #include "playtest/record.h"
 #include "playtest/sight.h"
@@ -51,6 +52,10 @@ void Tap(Call& call) { call.driver.Tap(call.words.Rest("the name of a widget"));
 
 void LetMonkeyLoose(Call& call) { Monkey(call.driver, call.words.Count("a number of actions")); }
 
+void Advert(Call& call) {
+  call.words.Either("watch", "skip") ? WatchAdvert(call.driver) : SkipAdvert(call.driver);
+}
+
 void Focus(Call& call) { call.driver.Focus(call.words.Either("on", "off")); }
 
 void Resize(Call& call) {
@@ -95,6 +100,7 @@ void State(Call& call) {
   state["buttons"] = Buttons();
   state["record"] = Json::parse(RecordText());
   state["sounds"] = News(call.driver.Sounds(), call.told.sounds);
+  state["events"] = News(call.driver.Events(), call.told.events);
   state["errors"] = call.driver.Errors();
   state["missing"] = call.driver.Missing();
   state["nodes"] = World::Current().NodeCount();
@@ -102,9 +108,10 @@ void State(Call& call) {
 }
 
 constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
-    {"step", Step}, {"down", Down},   {"move", Move},     {"up", Up},     {"key", PressKey},
-    {"type", Type}, {"focus", Focus}, {"resize", Resize}, {"tap", Tap},   {"monkey", LetMonkeyLoose},
-    {"set", Set},   {"shot", Shot},   {"film", Film},     {"tree", Tree}, {"state", State},
+    {"step", Step},     {"down", Down},   {"move", Move},     {"up", Up},     {"key", PressKey},
+    {"type", Type},     {"focus", Focus}, {"resize", Resize}, {"tap", Tap},   {"monkey", LetMonkeyLoose},
+    {"advert", Advert}, {"set", Set},     {"shot", Shot},     {"film", Film}, {"tree", Tree},
+    {"state", State},
 };
 
 void CarryOut(Call& call) {

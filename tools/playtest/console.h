@@ -12,6 +12,7 @@ namespace nine::playtest {
 // How much of the lists that only grow the last `state` has told.
 struct Told {
   size_t sounds = 0;
+  size_t events = 0;
 };
 
 class Console {

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_system.h"
 #include "platform/window.h"
 #include "services/device_id.h"
+#include "services/local_analytics.h"
 
 namespace nine::playtest {
 namespace {
@@ -57,7 +58,6 @@ Driver::Driver(const Setup& setup)
     : logListener([this](LogLevel level, std::string_view message) { Hear(level, message); }),
       dice(~setup.seed),
       game(GameSetupFor(setup)) {
-  Audio().played.Connect(this, [this](std::string_view name) { sounds.emplace_back(name); });
   if (!setup.scene.empty() && !game.Open(setup.scene))
     throw Failure("the scene \"{}\" did not open", setup.scene);
 }
@@ -74,11 +74,16 @@ GameSetup Driver::GameSetupFor(const Setup& setup) {
                      .links = &links},
           .startDate = setup.date,
           .assetFolders = {platform::ProgramFolder() + "/test-assets"},
-          .prepare = [&setup](World& world) {
-            if (!setup.deviceId.empty())
-              world.Provide<DeviceIdentity>(std::make_unique<DeviceIdentity>(setup.deviceId));
-            if (setup.prepare) setup.prepare(world);
-          }};
+          .prepare = [&](World& world) { Prepare(world, setup); }};
+}
+
+void Driver::Prepare(World& world, const Setup& setup) {
+  if (!setup.deviceId.empty())
+    world.Provide<DeviceIdentity>(std::make_unique<DeviceIdentity>(setup.deviceId));
+  Audio().played.Connect(this, [this](std::string_view name) { sounds.emplace_back(name); });
+  PerRun<LocalAnalytics>().journal.written.Connect(
+      this, [this](std::string_view name, const AnalyticParameters&) { events.emplace_back(name); });
+  if (setup.prepare) setup.prepare(world);
 }
 
 void Driver::Frame() { game.Step(kFrameSeconds); }

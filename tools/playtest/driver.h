@@ -82,6 +82,7 @@ class Driver final : public Object {
   std::vector<std::string> Errors() const;
   const std::vector<std::string>& Missing() const;
   const std::vector<std::string>& Sounds() const { return sounds; }
+  const std::vector<std::string>& Events() const { return events; }  // Of the analytics.
   const std::vector<platform::Haptic>& Haptics() const { return haptics.played; }
   const std::vector<std::string>& OpenedLinks() const { return links.opened; }
 
@@ -103,12 +104,14 @@ class Driver final : public Object {
   };
 
   GameSetup GameSetupFor(const Setup& setup);
+  void Prepare(World& world, const Setup& setup);
   void Hear(LogLevel level, std::string_view message);
 
   mutable std::mutex errorsMutex;  // Any thread may log.
   std::vector<std::string> errors;
   LogListener logListener;
   std::vector<std::string> sounds;
+  std::vector<std::string> events;
   HapticLog haptics;
   LinkLog links;
   Generator dice;
