@@ -61,7 +61,7 @@ TEST_F(Playtest, ACommandThatCannotBeDoneSaysWhy) {
 }
 
 TEST_F(Playtest, PicturesFollowTheWindowSize) {
-  for (const Size size : {Size(640, 360), Size(500, 400)}) {
+  for (const Size& size : {Size(640, 360), Size(500, 400)}) {
     driver.Resize(size);
     const platform::Image picture = driver.Picture();
     ASSERT_EQ(picture.size, size);
