@@ -6,10 +6,10 @@
 namespace nine {
 namespace {
 
-constexpr std::string_view kAnchorWords[] = {"bottom-left",  "bottom",         "bottom-right",  "left",
-                                             "centre",       "right",          "top-left",      "top",
-                                             "top-right",    "stretch-bottom", "stretch-x",     "stretch-top",
-                                             "stretch-left", "stretch-y",      "stretch-right", "stretch"};
+constexpr std::string_view kAnchorWords[] = {"BottomLeft",  "Bottom",        "BottomRight",  "Left",
+                                             "Centre",      "Right",         "TopLeft",      "Top",
+                                             "TopRight",    "StretchBottom", "StretchX",     "StretchTop",
+                                             "StretchLeft", "StretchY",      "StretchRight", "Stretch"};
 constexpr int kSpotWords = 9;
 
 const Rect kWhole{{0, 0}, {1, 1}};
@@ -119,8 +119,9 @@ Rect Box::Anchor() const {
 
 std::optional<Rect> Box::ContentFrame(BoxSize known) const {
   if (layout) return layout->ContentFrame(known);
-  const auto source = std::ranges::find_if(widgets, &Widget::HasContent);
-  if (source == widgets.end()) return std::nullopt;
+  // The last, so that a plate takes the size of the text on it.
+  const auto source = std::find_if(widgets.rbegin(), widgets.rend(), std::mem_fn(&Widget::HasContent));
+  if (source == widgets.rend()) return std::nullopt;
   return (*source)->ContentFrame(known);
 }
 

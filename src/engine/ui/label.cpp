@@ -22,6 +22,7 @@ void Label::Describe(Fields& fields) {
   fields.Optional("lineHeight", style.lineHeight);
   fields.Optional("wrap", style.wrap);
   fields.Optional("shrink", style.shrink);
+  if (const Data data = fields.Take("padding")) padding = ReadSides(data);
   if (style.size <= 0) fields.Fail("fontSize", "must be above 0");
 }
 
@@ -40,22 +41,26 @@ void Label::SetColor(Color color) {
 }
 
 Rect Label::ContentFrame(BoxSize known) const {
-  const float width = style.wrap ? known[0].value_or(0) : 0;
+  const Vec2 border = padding.min + padding.max;
+  const float width = style.wrap && known[0] ? std::max(0.f, *known[0] - border.x) : 0;
   if (!measured || measured->width != width) {
     measured = {width, TextLayout(text, style, {{}, {width, 0}}).Bounds().Extent() + kSlack};
   }
   const Vec2 pivot(float(style.align) / 2, 1 - float(style.anchor) / 2);
-  return {-measured->extent * pivot, measured->extent * (1.f - pivot)};
+  const Vec2 extent = measured->extent + border;
+  return {-extent * pivot, extent * (1.f - pivot)};
 }
 
+// On the node of a button, it is the button's caption and goes with the children.
 void Label::Draw(Painter& painter, const WidgetLook& look) {
-  Lines().Draw(painter, node->WorldTransform(), look.tint);
+  Lines().Draw(painter, node->WorldTransform() * Transform::From(look.childShift),
+               look.tint * look.childTint);
 }
 
 const TextLayout& Label::Lines() {
   if (!lines || linesArea.min != Area().min || linesArea.max != Area().max) {
     linesArea = Area();
-    lines.emplace(text, style, linesArea);
+    lines.emplace(text, style, Rect{linesArea.min + padding.min, linesArea.max - padding.max});
   }
   return *lines;
 }

@@ -38,6 +38,7 @@ class Label final : public Widget {
 
   std::string text;
   TextStyle style{.shrink = true};
+  Rect padding;  // min is left and bottom, max is right and top.
   mutable std::optional<Measured> measured;
   std::optional<TextLayout> lines;
   Rect linesArea;
