@@ -11,6 +11,12 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/remote_config/push_messaging.h"
 #include "framework/remote_config/remote_config_holder.h"
+#include "framework/pool/content_mgr.h"
+#include "framework/pool/pooling_manager.h"
+#include "framework/ui/base_ui_menu.h"
+#include "framework/ui/toast_mgr.h"
+#include "framework/ui/transition_fx.h"
+#include "framework/ui/ui_manager.h"
 
 namespace nine {
 
@@ -20,6 +26,8 @@ void RegisterFramework(Registry& registry) {
   registry.Add<RemoteConfigHolder, PushMessaging, TrackingManager, TimePlayTracking>();
 
   // Sound.
+  registry.Add<ContentMgr, PoolingManager>();
+  registry.Add<AnimUIManager, BaseUIMenu, ToastMgr, TransitionFX, UIManager, UIPanel>();
   registry.Add<AudioManager>();
 }
 

@@ -35,9 +35,11 @@ std::string ReportAbsentSingleton(const std::type_info& type);
 
 // A manager placed in a scene: `class AudioManager : public SceneSingleton<AudioManager>`. The first one
 // wins. One that overrides OnCreate begins it with `if (!CheckInstance()) return;`.
-template <class T>
-class SceneSingleton : public Component {
+template <class T, class Base = Component>
+class SceneSingleton : public Base {
  public:
+  using Base::Base;
+
   // If no scene holds one, this logs an error and makes a bare one. Where that can happen, test Exists first.
   static T& Instance() {
     if (!Slot().Search()) Slot().Make(detail::ReportAbsentSingleton(typeid(T)));
@@ -55,7 +57,7 @@ class SceneSingleton : public Component {
   bool CheckInstance() {
     Ref<T>& instance = Slot().instance;
     if (!instance || instance->node->IsDoomed()) instance = static_cast<T*>(this);
-    if (instance.Get() != this) SetEnabled(false);
+    if (instance.Get() != this) this->SetEnabled(false);
     return instance.Get() == this;
   }
 

@@ -1,0 +1,47 @@
+#include "core/item_spin/item_slot.h"
+
+#include "core/item_spin/all_skin_infor_data.h"
+#include "framework/audio/audio_manager.h"
+
+namespace nine {
+namespace {
+
+constexpr float kFlightSeconds = 1;
+constexpr float kScaleAtTakeOff = 1.8f;
+
+}  // namespace
+
+void ItemSlot::Describe(Fields& fields) {
+  fields.Required("itemGameButton", itemGameButton);
+  fields.Required("openSpinSkillButton", openSpinSkillButton);
+  fields.Required("mainItemFakeImage", mainItemFakeImage);
+  fields.Required("infoItemGameText", infoItemGameText);
+  fields.Required("startPosCenter", startPosCenter);
+  fields.Required("posItemGame", posItemGame);
+  fields.Required("landing", landing);
+}
+
+void ItemSlot::ShowItem(ItemGameType item) {
+  const ItemGameInfo* info = AllSkinInforData::Find(item);
+  if (!info) return;
+  mainItemFakeImage->SetSprite(Sprite(info->icon));
+  infoItemGameText->SetText(info->name);
+  itemGameButton->node->SetActive(true);
+}
+
+Routine ItemSlot::FlyItemButton(ItemGameType item) {
+  const Ref<Node> itemGameRect = itemGameButton->node;
+  ShowItem(item);
+  ShowSpinButton(false);
+  itemGameButton->SetInteractable(false);
+  itemGameRect->SetPosition(startPosCenter->Position());
+  itemGameRect->SetScale(kScaleAtTakeOff);
+  itemGameRect->ScaleTo(1, kFlightSeconds).With(Ease::InBack);
+  co_await itemGameRect->MoveLocalTo(posItemGame->LocalPosition(), kFlightSeconds).With(Ease::InBack);
+
+  itemGameButton->SetInteractable(true);
+  Shot("Correct2");
+  landing->Play("land");
+}
+
+}  // namespace nine

@@ -1,0 +1,30 @@
+#include "core/level/start_level_ui.h"
+
+#include "core/flow/global_ui_info.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/ui/canvas_manager.h"
+
+namespace nine {
+
+void StartLevelUI::Describe(Fields& fields) {
+  fields.Required("settingBtn", settingBtn);
+  fields.Required("selectModePopup", selectModePopup);
+  fields.Required("animStartGame", animStartGame);
+}
+
+void StartLevelUI::OnStart() {
+  settingBtn->OnClick(this, &StartLevelUI::OnSettingClick);
+  selectModePopup->OnClick(this, &StartLevelUI::OnSelectModeClick);
+  animStartGame->OnEvent("StartPlay", this, &StartLevelUI::StartPlay);
+}
+
+void StartLevelUI::StartPlay() { PostEvent(this, EventID::StartGame); }
+
+void StartLevelUI::OnSettingClick() {
+  constexpr bool kIsSelectModeSetting = false;
+  CanvasManager::Push(GlobalUIInfo::SettingPopup, {kIsSelectModeSetting});
+}
+
+void StartLevelUI::OnSelectModeClick() { CanvasManager::Push(GlobalUIInfo::SelectModePopup); }
+
+}  // namespace nine

@@ -1,0 +1,30 @@
+// The shade that sweeps off a skill's button as it recharges, with the seconds that are left.
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace nine {
+
+class CooldownDial final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  // In game time. Replaces a cooldown that is under way.
+  void StartCountdown(float seconds);
+  // Ready at once, without a word.
+  void Clear();
+  bool IsCoolingDown() const { return sweep.IsRunning(); }
+
+  Signal<> ready;
+
+ private:
+  void OnCreate() override { Clear(); }
+  void Show(float secondsLeft, float seconds);
+
+  Ref<Image> shade;
+  Ref<Label> secondsText;
+  Tween sweep;
+};
+
+}  // namespace nine
