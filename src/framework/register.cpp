@@ -25,9 +25,11 @@ void RegisterFramework(Registry& registry) {
   registry.Add<API, AdsManager, AppOpenAdManager, ATTPopup, WorldTimeAPI>();
   registry.Add<RemoteConfigHolder, PushMessaging, TrackingManager, TimePlayTracking>();
 
-  // Sound.
-  registry.Add<ContentMgr, PoolingManager>();
+  // Screens and pools.
   registry.Add<AnimUIManager, BaseUIMenu, ToastMgr, TransitionFX, UIManager, UIPanel>();
+  registry.Add<ContentMgr, PoolingManager>();
+
+  // Sound.
   registry.Add<AudioManager>();
 }
 

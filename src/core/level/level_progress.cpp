@@ -16,7 +16,7 @@ constexpr int kLastReportedLevel = 30;
 bool IsReported(ModeGameType mode) { return GameData::I().Level(mode) <= kLastReportedLevel; }
 
 void Report(std::string_view event, ModeGameType mode) {
-  if (IsReported(mode)) TrackingManager::TrackEvent(fmt::format("{}{}", event, GameData::I().Level(mode) + 1));
+  if (IsReported(mode)) TrackingManager::Instance().TrackEvent(fmt::format("{}{}", event, GameData::I().Level(mode) + 1));
 }
 
 // Red Green Light reports each level's win only once on a device, even if the record is reset.
@@ -32,7 +32,7 @@ bool ClaimFirstWin(int level) {
 void ReportLevelStart(ModeGameType mode) {
   const ModeInfo& info = InfoOf(mode);
   GameData& record = GameData::I();
-  if (info.playToken) TrackingManager::TrackAttributionEvent(*info.playToken);
+  if (info.playToken) TrackingManager::Instance().TrackAttributionEvent(*info.playToken);
   if (IsReported(mode) && record.LevelMax(mode) == record.Level(mode)) {
     Report(info.startEvent, mode);
     record.SetLevelMax(mode, record.Level(mode) + 1);

@@ -11,6 +11,7 @@
 #include "framework/utils/utils.h"
 #include "services/ad_break.h"
 #include "services/host_service.h"
+#include "framework/ui/toast_mgr.h"
 
 namespace nine::inline Quorvel {
 namespace {
@@ -66,7 +67,7 @@ void API::OnRemoteValues() {
 void API::ShowReward(Callback<bool> callBack, RewardPlaceID place) {
   TrackingManager::Instance().TrackEvent("RewardVideoAd", {{"AdRequest", place}});
   if (!IsRewardLoaded()) {
-    LogInfo("Video Ads are unavailable at the moment");
+    ToastMgr::Show("Video Ads are unavailable at the moment");
     return callBack(false);
   }
 
