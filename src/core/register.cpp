@@ -1,10 +1,41 @@
 #include "core/register.h"
 
 #include "core/data/game_data.h"
+#include "core/effects/camera_controller.h"
+#include "core/effects/death_effects.h"
+#include "core/effects/depth_sorting.h"
+#include "core/effects/effect_manager.h"
+#include "core/effects/time_manager.h"
+#include "core/flow/scene_load_manager.h"
+#include "core/item_spin/item_slot.h"
+#include "core/item_spin/spin_item_game_popup.h"
+#include "core/level/level_clock.h"
+#include "core/level/start_level_ui.h"
+#include "core/widgets/buttons.h"
+#include "core/widgets/canvas_follow_device.h"
+#include "core/widgets/clock_text.h"
+#include "core/widgets/cooldown_dial.h"
+#include "core/widgets/scene_behaviours.h"
+#include "core/widgets/text_data.h"
 #include "engine/scene/registry.h"
 
 namespace nine {
 
-void RegisterCore(Registry& registry) { registry.Add<GameData>(); }
+void RegisterCore(Registry& registry) {
+  registry.Add<GameData, SceneLoadManager>();
+
+  // Levels and their items.
+  registry.Add<LevelClock, StartLevelUI>();
+  registry.Add<ItemSlot, ItemWheel, SpinItemGamePopup, WheelPieceView>();
+
+  // Effects.
+  registry.Add<CameraController, DespawVFXBlood, EffDeath, EffectManager, TimeManager>();
+  registry.Add<DepthSorter, SetOrderLayerSpriteWithPos, SortingOrderParticle>();
+
+  // Widgets.
+  registry.Add<AndroidBackButton, AnimButton, ButtonSound, CurrencyMgr, PressHandler>();
+  registry.Add<CanvasFollowDevice, CanvasOverrideSetup, ClockText, CooldownDial, TextData>();
+  registry.Add<Anim, MapMove, OutDestroyer, RandomPositionMover, Reset, Rotate>();
+}
 
 }  // namespace nine

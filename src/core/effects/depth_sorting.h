@@ -1,4 +1,5 @@
-// Lower on the screen is nearer. A figure's shadow goes one order below it, and what it carries one or more above.
+// Lower on the screen is nearer. A figure's shadow goes one order below it, and what it carries one or more
+// above.
 #pragma once
 
 #include <vector>

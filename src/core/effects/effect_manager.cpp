@@ -22,7 +22,8 @@ void EffectManager::Describe(Fields& fields) {
 
 void EffectManager::CreateBloodEffect(Vec2 position, int idSkin) {
   ContentMgr::Show("Blood", position, kSplashSeconds);
-  if (const Ref<Node> head = ContentMgr::GetItem("EffDeath", position)) head->Get<EffDeath>()->ChangeForce(idSkin);
+  if (const Ref<Node> head = ContentMgr::GetItem("EffDeath", position))
+    head->Get<EffDeath>()->ChangeForce(idSkin);
 }
 
 Node& EffectManager::GetSwordHit(Vec2 position) {

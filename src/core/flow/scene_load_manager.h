@@ -1,4 +1,5 @@
-// Every change of scene after the splash: the curtain closes, the screens go, the scene loads, the curtain opens.
+// Every change of scene after the splash: the curtain closes, the screens go, the scene loads, the curtain
+// opens.
 #pragma once
 
 #include <string>

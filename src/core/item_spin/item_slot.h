@@ -16,7 +16,8 @@ class ItemSlot final : public Component {
 
   // In its place at once. An item that has no name and icon, such as None, changes nothing.
   void ShowItem(ItemGameType item);
-  // Shows it large in the middle of the screen and flies it to its place. It cannot be pressed until it lands.
+  // Shows it large in the middle of the screen and flies it to its place. It cannot be pressed until it
+  // lands.
   Routine FlyItemButton(ItemGameType item);
   void HideItem() { itemGameButton->node->SetActive(false); }
   void ShowSpinButton(bool shown = true) { openSpinSkillButton->node->SetActive(shown); }

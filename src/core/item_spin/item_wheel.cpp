@@ -24,7 +24,8 @@ std::vector<WheelPiece> WheelPiecesOf(ModeGameType mode, int skinId) {
   const Data wheel = EntryOr(heroes, skinId, heroes.front());
   std::vector<WheelPiece> pieces;
   for (const auto& [name, chance] : wheel.Members()) {
-    const ItemGameInfo* item = AllSkinInforData::Find(EnumNamed<ItemGameType>(name).value_or(ItemGameType::None));
+    const ItemGameInfo* item =
+        AllSkinInforData::Find(EnumNamed<ItemGameType>(name).value_or(ItemGameType::None));
     if (!item) chance.Fail("config/items.json has no such item");
     pieces.push_back({*item, chance.As<float>()});
   }
@@ -106,10 +107,13 @@ Routine ItemWheel::TurnTo(size_t winner) {
   const float leeway = PieceAngle() / 2 * kLandingShare;
   const float rest = PieceAngle() * float(winner) + angleCorrect + Random().Range(-leeway, leeway);
   const float seconds = float(spinDuration);
-  const auto pieceUnderPointer = [this] { return std::lround((wheelCircle->Rotation() - angleCorrect) / PieceAngle()); };
+  const auto pieceUnderPointer = [this] {
+    return std::lround((wheelCircle->Rotation() - angleCorrect) / PieceAngle());
+  };
 
   wheelCircle->SetRotation(std::fmod(wheelCircle->Rotation(), 360.f));
-  const Tween turn = wheelCircle->RotateTo(rest - 360 * kTurnsPerSecond * seconds, seconds).With(Ease::InOutQuart);
+  const Tween turn =
+      wheelCircle->RotateTo(rest - 360 * kTurnsPerSecond * seconds, seconds).With(Ease::InOutQuart);
   for (long passed = pieceUnderPointer(); turn.IsRunning();) {
     co_await NextFrame();
     if (passed != pieceUnderPointer()) Tick();

@@ -105,6 +105,8 @@ ScreenID SpinItemGamePopup::GetScreenID() {
   return GameData::I().GameMode() == ModeGameType::RunRun ? ScreenID::BattleHome : CurrentModeInfo().screen;
 }
 
-void SpinItemGamePopup::Track(ButtonID button) { TrackingManager::Instance().TrackButton(GetScreenID(), button); }
+void SpinItemGamePopup::Track(ButtonID button) {
+  TrackingManager::Instance().TrackButton(GetScreenID(), button);
+}
 
 }  // namespace nine

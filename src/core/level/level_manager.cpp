@@ -88,7 +88,8 @@ void LevelManager::ShowWin() {
 }
 
 void LevelManager::ShowLose() {
-  if (IsLose() && !std::exchange(isResultShown, true)) CanvasManager::Push(GlobalUIInfo::LosePopup, {CanRevive()});
+  if (IsLose() && !std::exchange(isResultShown, true))
+    CanvasManager::Push(GlobalUIInfo::LosePopup, {CanRevive()});
 }
 
 void LevelManager::SetResult(Result value) {

@@ -94,7 +94,8 @@ class LevelManager : public Component {
   ItemGameType TakeItem();
 
   // Decide the level and show its screen after `delay` seconds of game time. The first result stands: a later
-  // call gives false and does nothing. With no delay given, the mode calls ShowWin or ShowLose when it is ready.
+  // call gives false and does nothing. With no delay given, the mode calls ShowWin or ShowLose when it is
+  // ready.
   bool DeclareWin(std::optional<float> delay = std::nullopt);
   bool DeclareLoss(std::optional<float> delay = std::nullopt);
   // Each shows its screen once, and only for its own result.

@@ -16,7 +16,8 @@ constexpr int kLastReportedLevel = 30;
 bool IsReported(ModeGameType mode) { return GameData::I().Level(mode) <= kLastReportedLevel; }
 
 void Report(std::string_view event, ModeGameType mode) {
-  if (IsReported(mode)) TrackingManager::Instance().TrackEvent(fmt::format("{}{}", event, GameData::I().Level(mode) + 1));
+  if (IsReported(mode))
+    TrackingManager::Instance().TrackEvent(fmt::format("{}{}", event, GameData::I().Level(mode) + 1));
 }
 
 // Red Green Light reports each level's win only once on a device, even if the record is reset.

@@ -32,8 +32,8 @@ class ButtonSound final : public Component {
   bool isVibrate = false;  // Left to the settings screen.
 };
 
-// The back key clicks the button on its node, even one that is covered or disabled. A button's own "key" field
-// is the gentler way.
+// The back key clicks the button on its node, even one that is covered or disabled. A button's own "key"
+// field is the gentler way.
 class AndroidBackButton final : public Component {
   void OnUpdate() override;
 };

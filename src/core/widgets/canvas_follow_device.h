@@ -1,5 +1,5 @@
-// Sizes the camera by the window's shape from a table, for a scene that the camera's own `field` does not suit.
-// The canvas needs no table: it always shows the whole of its 1920 x 1080.
+// Sizes the camera by the window's shape from a table, for a scene that the camera's own `field` does not
+// suit. The canvas needs no table: it always shows the whole of its 1920 x 1080.
 #pragma once
 
 #include <vector>

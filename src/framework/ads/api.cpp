@@ -7,11 +7,11 @@
 #include "framework/remote_config/push_messaging.h"
 #include "framework/remote_config/remote_config_holder.h"
 #include "framework/save/player_record.h"
+#include "framework/ui/toast_mgr.h"
 #include "framework/utils/api_debug.h"
 #include "framework/utils/utils.h"
 #include "services/ad_break.h"
 #include "services/host_service.h"
-#include "framework/ui/toast_mgr.h"
 
 namespace nine::inline Quorvel {
 namespace {

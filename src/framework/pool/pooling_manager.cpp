@@ -41,12 +41,14 @@ void PoolingManager::OnStart() {
   }
 }
 
-Ref<Node> PoolingManager::Take(Shelf& shelf, NamePrefabPool name, std::optional<Vec2> position, Ref<Node> parent) {
+Ref<Node> PoolingManager::Take(Shelf& shelf, NamePrefabPool name, std::optional<Vec2> position,
+                               Ref<Node> parent) {
   const auto info = std::ranges::find(shelf.infos, name, &PoolingInfo::namePrefab);
   if (info == shelf.infos.end()) return nullptr;
 
-  const auto free = std::ranges::find_if(
-      shelf.copies, [&](const Ref<Node>& copy) { return copy && !copy->IsActive() && copy->name == NameOf(name); });
+  const auto free = std::ranges::find_if(shelf.copies, [&](const Ref<Node>& copy) {
+    return copy && !copy->IsActive() && copy->name == NameOf(name);
+  });
   const Ref<Node> copy = free != shelf.copies.end() ? *free : Stock(shelf, *info);
   if (position) {
     copy->SetParent(parent ? parent : Ref(node));

@@ -27,8 +27,10 @@ class PoolingManager final : public SceneSingleton<PoolingManager> {
   void Describe(Fields& fields) override;
 
   // Under `parent`, or under the manager. A name with no info gives nothing.
-  Ref<Node> GetVFX(NamePrefabPool name, std::optional<Vec2> position = std::nullopt, Ref<Node> parent = nullptr);
-  Ref<Node> GetObject(NamePrefabPool name, std::optional<Vec2> position = std::nullopt, Ref<Node> parent = nullptr);
+  Ref<Node> GetVFX(NamePrefabPool name, std::optional<Vec2> position = std::nullopt,
+                   Ref<Node> parent = nullptr);
+  Ref<Node> GetObject(NamePrefabPool name, std::optional<Vec2> position = std::nullopt,
+                      Ref<Node> parent = nullptr);
 
   Routine DisableObjectWithTime(Ref<Node> object, float time);
   void DisableAllObject();

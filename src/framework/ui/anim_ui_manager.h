@@ -1,4 +1,5 @@
-// How a popup springs open, part by part, and shrinks away. It runs in real time, so it works in a paused game.
+// How a popup springs open, part by part, and shrinks away. It runs in real time, so it works in a paused
+// game.
 #pragma once
 
 #include <vector>

@@ -31,8 +31,8 @@ class InitParams {
   std::vector<Value> values;
 };
 
-// A screen's OnEnable runs at every opening, before Init; its OnStart only once, after the first. An override of
-// Describe begins by calling this one.
+// A screen's OnEnable runs at every opening, before Init; its OnStart only once, after the first. An override
+// of Describe begins by calling this one.
 class BaseUIMenu : public Component {
  public:
   void Describe(Fields& fields) override;

@@ -72,7 +72,9 @@ void CanvasManager::PopAllLayer(eUILayer layer) {
   for (Screens open = I().Opened(layer); !open.empty(); open.pop_back()) open.back()->Pop();
 }
 
-int CanvasManager::GetUIStackCount(eUILayer layer) { return IsInstanceValid() ? int(I().Opened(layer).size()) : 0; }
+int CanvasManager::GetUIStackCount(eUILayer layer) {
+  return IsInstanceValid() ? int(I().Opened(layer).size()) : 0;
+}
 
 Ref<BaseUIMenu> CanvasManager::IsSpecificUIShown(std::string_view identifier) {
   for (const Ref<BaseUIMenu>& menu : GetAllOpenedUI()) {
@@ -134,15 +136,19 @@ void CanvasManager::SetAdsBannerSize(float height) {
 
 void CanvasManager::SetAdsBannerSizeByRatio(float share) { SetAdsBannerSize(share * CanvasArea().Height()); }
 void CanvasManager::SetBannerBackgroundColor(Color color) { I().Part("Ads").Get<Image>()->SetColor(color); }
-void CanvasManager::SetBannerBackgroundSprite(Sprite sprite) { I().Part("Ads").Get<Image>()->SetSprite(sprite); }
+void CanvasManager::SetBannerBackgroundSprite(Sprite sprite) {
+  I().Part("Ads").Get<Image>()->SetSprite(sprite);
+}
 
 Signal<BaseUIMenu&>& CanvasManager::EventOnMenuPushed() { return PerRun<StackSignals>().pushed; }
 Signal<BaseUIMenu&>& CanvasManager::EventOnMenuPopped() { return PerRun<StackSignals>().popped; }
 
 void CanvasManager::OnUpdate() {
-  if (const Ref<BaseUIMenu> menu = GetCurrentMenuByLayer(eUILayer::Menu)) menu->UpdateActiveTime(Time().RealDelta());
+  if (const Ref<BaseUIMenu> menu = GetCurrentMenuByLayer(eUILayer::Menu))
+    menu->UpdateActiveTime(Time().RealDelta());
 
-  if (isCovered || !Input().Focused() || !Input().KeyHeld(Key::Escape) || Time().RealNow() <= lastBackeyTime) return;
+  if (isCovered || !Input().Focused() || !Input().KeyHeld(Key::Escape) || Time().RealNow() <= lastBackeyTime)
+    return;
   lastBackeyTime = Time().RealNow() + kBackKeyRepeat;
   if (const Ref<BaseUIMenu> top = GetCurrentMenu()) top->HandleSafeChoice();
 }

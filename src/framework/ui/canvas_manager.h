@@ -1,6 +1,6 @@
 // The stack of open screens. A screen is a prefab opened by identifier on one of four layers; closed ones are
-// switched off and kept for next time. Each scene has its own stack, made when first needed, and takes it along
-// when it goes.
+// switched off and kept for next time. Each scene has its own stack, made when first needed, and takes it
+// along when it goes.
 #pragma once
 
 #include <array>
@@ -20,8 +20,8 @@ class CanvasManager final : public ComponentSingleton<CanvasManager> {
   // Says where screens are kept and opens the scene's first. "Prefabs/UI/" is the asset folder prefabs/ui/.
   static Ref<BaseUIMenu> Init(std::string_view dataPath, std::string_view defaultMenuIdentifier);
 
-  // Opens a screen on top of its layer, a second copy if one is open. A menu closes every popup first. An unknown
-  // or broken screen is logged and changes nothing.
+  // Opens a screen on top of its layer, a second copy if one is open. A menu closes every popup first. An
+  // unknown or broken screen is logged and changes nothing.
   static Ref<BaseUIMenu> Push(std::string_view identifier, const InitParams& initParams = {});
 
   // False only if it is not among the screens open on its layer.

@@ -106,7 +106,8 @@ void UIManager::ArraysConvertation() {
 }
 
 Ref<UIPanel> UIManager::PanelNamed(std::string_view name) const {
-  const auto panel = std::ranges::find_if(panels, [&](const auto& candidate) { return candidate->node->name == name; });
+  const auto panel =
+      std::ranges::find_if(panels, [&](const auto& candidate) { return candidate->node->name == name; });
   return panel != panels.end() ? *panel : nullptr;
 }
 
