@@ -1,5 +1,6 @@
 #include <map>
 
+#include "core/register.h"
 #include "engine/particles/particle_emitter.h"
 #include "support/world_test.h"
 
@@ -11,6 +12,7 @@ using ItemsTest = WorldTest;
 
 // The game takes some of these back after a second and a half, which must not cut them short.
 TEST_F(EffectsTest, PooledBurstsShowAtOnceAndAreOverInTime) {
+  RegisterCore(PerRun<Registry>());
   for (const std::string key :
        {"Blood",       "Blood0",      "Blood1",      "Blood2",      "Blood3",      "Blood4",      "Blood5",
         "BloodGreen0", "BloodGreen1", "BloodGreen2", "BloodGreen3", "BloodGreen4", "BloodGreen5", "VFXBomb",
