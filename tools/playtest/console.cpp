@@ -6,6 +6,7 @@
 #include "engine/ui/survey.h"
 #include "playtest/adverts.h"
 #include "playtest/monkey.h"
+#include "playtest/pilot.h"
 #include "playtest/record.h"
 #include "playtest/sight.h"
 #include "playtest/words.h"
@@ -52,6 +53,16 @@ void Tap(Call& call) { call.driver.Tap(call.words.Rest("the name of a widget"));
 
 void LetMonkeyLoose(Call& call) { Monkey(call.driver, call.words.Count("a number of actions")); }
 
+void Until(Call& call) {
+  const std::string screen = call.words.Word("a screen");
+  call.driver.Until(screen, call.words.Seconds());
+}
+
+void LetPilotPlay(Call& call) {
+  const Outcome goal = call.words.Either("win", "lose") ? Outcome::Win : Outcome::Lose;
+  Autoplay(call.driver, goal, call.words.Seconds());
+}
+
 void Advert(Call& call) {
   call.words.Either("watch", "skip") ? WatchAdvert(call.driver) : SkipAdvert(call.driver);
 }
@@ -96,6 +107,7 @@ void State(Call& call) {
   Json& state = call.answer;
   state["scene"] = World::Current().SceneName();
   state["time"] = std::round(Time().RealNow() * 1000) / 1000;
+  state["screens"] = OpenScreens();
   state["texts"] = VisibleTexts();
   state["buttons"] = Buttons();
   state["record"] = Json::parse(RecordText());
@@ -110,7 +122,7 @@ void State(Call& call) {
 constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
     {"step", Step},     {"down", Down},   {"move", Move},     {"up", Up},     {"key", PressKey},
     {"type", Type},     {"focus", Focus}, {"resize", Resize}, {"tap", Tap},   {"monkey", LetMonkeyLoose},
-    {"advert", Advert}, {"set", Set},     {"shot", Shot},     {"film", Film}, {"tree", Tree},
+    {"advert", Advert}, {"until", Until}, {"autoplay", LetPilotPlay}, {"set", Set},     {"shot", Shot},     {"film", Film}, {"tree", Tree},
     {"state", State},
 };
 

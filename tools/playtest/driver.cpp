@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/audio/audio_mixer.h"
 #include "engine/camera/view.h"
 #include "engine/data/assets.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/survey.h"
 #include "engine/ui/ui_system.h"
 #include "platform/window.h"
+#include "playtest/sight.h"
 #include "services/device_id.h"
 #include "services/local_analytics.h"
 
@@ -98,6 +101,11 @@ bool Driver::StepUntil(const std::function<bool()>& done, float seconds) {
     Frame();
   }
   return true;
+}
+
+void Driver::Until(std::string_view screen, float seconds) {
+  if (StepUntil([screen] { return IsOpen(screen); }, seconds)) return;
+  throw Failure("{} did not open within {} s; open are [{}]", screen, seconds, fmt::join(OpenScreens(), ", "));
 }
 
 void Driver::Send(const Event& event) {

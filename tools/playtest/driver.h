@@ -46,6 +46,8 @@ class Driver final : public Object {
   void Step(float seconds);
   // Steps until `done`, for at most `seconds`, and gives whether it came true.
   bool StepUntil(const std::function<bool()>& done, float seconds);
+  // Steps until that screen ("Popup/WinPopup") is open, and fails after `seconds`.
+  void Until(std::string_view screen, float seconds);
 
   // --- The player. Positions are window pixels; each call runs at least one frame.
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/survey.h"
+#include "framework/ui/canvas_manager.h"
 #include "playtest/failure.h"
 
 namespace nine::playtest {
@@ -18,6 +19,15 @@ void AddOutline(const Node& node, int depth, std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+std::vector<std::string> OpenScreens() {
+  std::vector<std::string> screens;
+  if (!CanvasManager::IsInstanceValid()) return screens;  // Asking would make one.
+  for (const Ref<BaseUIMenu>& menu : CanvasManager::GetAllOpenedUI()) screens.push_back(menu->UIIdentifier());
+  return screens;
+}
+
+bool IsOpen(std::string_view screen) { return std::ranges::count(OpenScreens(), screen) > 0; }
 
 std::optional<Vec2> FindButton(std::string_view name) {
   for (const Ref<Control>& control : ControlsNamed(name)) {

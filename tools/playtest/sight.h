@@ -10,6 +10,10 @@
 
 namespace nine::playtest {
 
+// By identifier, such as "Popup/WinPopup", bottom to top.
+std::vector<std::string> OpenScreens();
+bool IsOpen(std::string_view screen);
+
 // The window pixel at which a tap would reach the topmost widget of that name, if it would reach any.
 std::optional<Vec2> FindButton(std::string_view name);
 
