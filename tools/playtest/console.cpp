@@ -120,9 +120,23 @@ void State(Call& call) {
 }
 
 constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
-    {"step", Step},     {"down", Down},   {"move", Move},     {"up", Up},     {"key", PressKey},
-    {"type", Type},     {"focus", Focus}, {"resize", Resize}, {"tap", Tap},   {"monkey", LetMonkeyLoose},
-    {"advert", Advert}, {"until", Until}, {"autoplay", LetPilotPlay}, {"set", Set},     {"shot", Shot},     {"film", Film}, {"tree", Tree},
+    {"step", Step},
+    {"down", Down},
+    {"move", Move},
+    {"up", Up},
+    {"key", PressKey},
+    {"type", Type},
+    {"focus", Focus},
+    {"resize", Resize},
+    {"tap", Tap},
+    {"monkey", LetMonkeyLoose},
+    {"advert", Advert},
+    {"until", Until},
+    {"autoplay", LetPilotPlay},
+    {"set", Set},
+    {"shot", Shot},
+    {"film", Film},
+    {"tree", Tree},
     {"state", State},
 };
 

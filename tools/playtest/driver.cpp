@@ -105,7 +105,8 @@ bool Driver::StepUntil(const std::function<bool()>& done, float seconds) {
 
 void Driver::Until(std::string_view screen, float seconds) {
   if (StepUntil([screen] { return IsOpen(screen); }, seconds)) return;
-  throw Failure("{} did not open within {} s; open are [{}]", screen, seconds, fmt::join(OpenScreens(), ", "));
+  throw Failure("{} did not open within {} s; open are [{}]", screen, seconds,
+                fmt::join(OpenScreens(), ", "));
 }
 
 void Driver::Send(const Event& event) {

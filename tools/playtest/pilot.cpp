@@ -12,8 +12,9 @@
 namespace nine::playtest {
 namespace {
 
-constexpr int kLongestLag = 4;          // Frames: twice kReaction, so a press is at most 33 ms off either way.
-constexpr float kDiagonalFrom = 0.38f;  // The sine of 22.5 degrees, halfway between two of the eight directions.
+constexpr int kLongestLag = 4;  // Frames: twice kReaction, so a press is at most 33 ms off either way.
+constexpr float kDiagonalFrom =
+    0.38f;  // The sine of 22.5 degrees, halfway between two of the eight directions.
 constexpr std::string_view kItemWheelScreen = "Popup/SpinItemGamePopup";
 
 // Thrown through the pilot's own code, so that no wait in it has to check for the end of the level.
@@ -85,7 +86,8 @@ void Pilot::Frame() {
   if (IsOpen(kLoseScreen)) throw Landed{Outcome::Lose};
   if (float(frame) * kFrameSeconds >= flight.seconds) throw Failure("no result after {} s", flight.seconds);
 
-  for (; !actions.empty() && actions.front().frame <= frame; actions.pop_front()) driver->Send(actions.front().event);
+  for (; !actions.empty() && actions.front().frame <= frame; actions.pop_front())
+    driver->Send(actions.front().event);
   driver->Frame();
   ++frame;
 }
@@ -105,7 +107,8 @@ void Pilot::LetGo() {
   for (int key = 0; key < kKeyCount; ++key) Hold(Key(key), false);
   for (const Action& action : std::exchange(actions, {})) {
     const auto* touch = std::get_if<PointerEvent>(&action.event);
-    if (touch ? touch->action == PointerAction::Up : !std::get<KeyEvent>(action.event).down) driver->Send(action.event);
+    if (touch ? touch->action == PointerAction::Up : !std::get<KeyEvent>(action.event).down)
+      driver->Send(action.event);
   }
 }
 

@@ -1,5 +1,5 @@
-// A pilot plays one mode as a person would: it may look at anything, but acts only through pointer and keys, and
-// its timing is never exact. A mode adds one file to pilots/:
+// A pilot plays one mode as a person would: it may look at anything, but acts only through pointer and keys,
+// and its timing is never exact. A mode adds one file to pilots/:
 //
 //   class TugPilot final : public Pilot {
 //     void Play() override {
@@ -31,8 +31,8 @@ struct Flight {
   bool spinsForAnItem = false;  // Otherwise the item wheel is closed unspun.
 };
 
-// Lets the current scene's pilot play until a result screen opens, and gives which one. Throws a Failure if the
-// scene has no pilot or the time runs out.
+// Lets the current scene's pilot play until a result screen opens, and gives which one. Throws a Failure if
+// the scene has no pilot or the time runs out.
 Outcome Fly(Driver& driver, const Flight& flight);
 
 // The same, and it also throws on the wrong result.
@@ -46,15 +46,16 @@ class Pilot {
   // A press or release lands this long after it is asked for, give or take up to 40 ms. Aim this far ahead.
   static constexpr float kReaction = 2 * kFrameSeconds;
 
-  // Called once a frame, or as soon as it returns if it has waited, so it can decide frame by frame or play a whole
-  // sequence from top to bottom. The flight may end inside any wait. Across a wait, hold things by Ref.
+  // Called once a frame, or as soon as it returns if it has waited, so it can decide frame by frame or play a
+  // whole sequence from top to bottom. The flight may end inside any wait. Across a wait, hold things by Ref.
   virtual void Play() = 0;
 
   bool WantsToWin() const { return flight.goal == Outcome::Win; }
   Generator& Dice() { return driver->Dice(); }
   static Vec2 ScreenCentre() { return WindowSize() / 2.f; }
 
-  // --- Actions, in window pixels. They return at once and land in order. Asking for what is already so does nothing.
+  // --- Actions, in window pixels. They return at once and land in order. Asking for what is already so does
+  // nothing.
 
   void PressAt(Vec2 position);
   void MoveTo(Vec2 position);
