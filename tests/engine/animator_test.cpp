@@ -17,7 +17,8 @@ class Animating : public UiTest {
                            "children": [{{ "name": "Bar", "position": [10, 20], "components": {{ "Motion": {{}} }} }}] }})",
                      fields));
     Animator& animator = The<Animator>("Top");
-    for (const char* event : {"first", "last"}) animator.OnEvent(event, canvas, [=, this] { heard.push_back(event); });
+    for (const char* event : {"first", "last"})
+      animator.OnEvent(event, canvas, [=, this] { heard.push_back(event); });
     return animator;
   }
 };
@@ -56,7 +57,8 @@ TEST_F(Animating, AStateThatIsCutShortLeavesNothingHalfWay) {
 }
 
 TEST_F(Animating, ALoopKeepsRealTimeThroughAPause) {
-  MakeAnimator(R"("start": "tick", "time": "real", "states": { "tick": { "loop": true, "events": [[0.11, "last"]] } })");
+  MakeAnimator(
+      R"("start": "tick", "time": "real", "states": { "tick": { "loop": true, "events": [[0.11, "last"]] } })");
   Time().SetScale(0);
   Step(11.05f);
   EXPECT_EQ(heard.size(), 100u);
@@ -105,7 +107,8 @@ TEST_F(Animating, BrokenClipsSayWhatIsWrong) {
 }
 
 TEST_F(Animating, MotionPlaysAroundWhereverTheNodeIsPut) {
-  Node& node = Make(R"({ "components": { "Motion": { "bob": 10, "sway": 5, "pulse": 0.5, "period": 1, "phase": 0 } } })");
+  Node& node = Make(
+      R"({ "components": { "Motion": { "bob": 10, "sway": 5, "pulse": 0.5, "period": 1, "phase": 0 } } })");
   Step(0.25f);
   EXPECT_THAT(node.Position(), IsAt(0, 10));
   EXPECT_NEAR(node.Scale().x, 1.5, 0.01);

@@ -47,7 +47,8 @@ TEST_F(UiLayout, PlacesAreRightWhileANewScreenIsCreated) {
 }
 
 TEST_F(UiLayout, RowsAndColumnsFitAndCloseUpAroundTheirShownChildren) {
-  Show(R"({ "name": "Column", "components": { "Column": { "spacing": 10, "padding": 5, "align": "left", "pivot": "top-left" } },
+  Show(
+      R"({ "name": "Column", "components": { "Column": { "spacing": 10, "padding": 5, "align": "left", "pivot": "top-left" } },
     "children": [
       { "name": "Row", "components": { "Row": { "spacing": 20 } }, "children": [
         { "name": "A", "components": { "Box": { "size": [100, 40] } } },

@@ -16,8 +16,9 @@ class UiList : public UiTest {
   List& ShowList(std::string_view fields, std::string_view layout) {
     std::string items;
     for (int i = 0; i < 10; ++i) {
-      items += fmt::format(R"({}{{ "name": "{}", "components": {{ "Button": {{ "size": 200 }}, "Label": {{ "text": "{}" }} }} }})",
-                           i ? "," : "", i, i);
+      items += fmt::format(
+          R"({}{{ "name": "{}", "components": {{ "Button": {{ "size": 200 }}, "Label": {{ "text": "{}" }} }} }})",
+          i ? "," : "", i, i);
     }
     Show(fmt::format(R"({{ "name": "List", "components": {{ "{}": {{ "size": 400 {} }} }},
                            "children": [{{ "components": {{ "{}": {{}} }}, "children": [{}] }}] }})",

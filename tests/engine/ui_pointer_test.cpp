@@ -82,14 +82,16 @@ TEST_F(UiPointer, NeitherTapNorKeyReachesWhatIsCoveredOrDisabled) {
 }
 
 TEST_F(UiPointer, AHigherCanvasComesFirstWhateverItsPlaceInTheTree) {
-  Make(R"({ "components": { "Canvas": { "sortingOrder": 5 } }, "children": [{ "prefab": "ui/dim" }] })").SetSiblingIndex(0);
-  Make(R"({ "components": { "Canvas": { "sortingOrder": 1 } }, "children": [{ "name": "Late", "prefab": "ui/button" }] })");
+  Make(R"({ "components": { "Canvas": { "sortingOrder": 5 } }, "children": [{ "prefab": "ui/dim" }] })")
+      .SetSiblingIndex(0);
+  Make(
+      R"({ "components": { "Canvas": { "sortingOrder": 1 } }, "children": [{ "name": "Late", "prefab": "ui/button" }] })");
   EXPECT_THAT(TapTargets(), IsEmpty());
 }
 
 TEST_F(UiPointer, APressThatIsCutShortReleasesButNeverClicks) {
-  const std::function<void()> interruptions[] = {
-      [&] { Input().Feed(FocusEvent{false}); }, [&] { canvas->SetActive(false); }};
+  const std::function<void()> interruptions[] = {[&] { Input().Feed(FocusEvent{false}); },
+                                                 [&] { canvas->SetActive(false); }};
   for (const auto& interrupt : interruptions) {
     Down(kField, 1);
     Down(kButton, 2);
@@ -143,7 +145,8 @@ TEST_F(UiControls, TogglesAndSlidersTellOfThePlayerButNotOfTheCode) {
 }
 
 TEST_F(UiControls, ATextFieldFiltersWhatIsTypedAndReportsTheEndOnce) {
-  Show(R"({ "name": "Number", "prefab": "ui/text_field", "components": { "TextField": { "digitsOnly": true, "maxLength": 3 } } })");
+  Show(
+      R"({ "name": "Number", "prefab": "ui/text_field", "components": { "TextField": { "digitsOnly": true, "maxLength": 3 } } })");
   TextField& field = The<TextField>("Number");
   field.edited.Connect(canvas, [&](std::string text) { heard.push_back(text); });
   field.SetText("456");

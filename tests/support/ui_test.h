@@ -39,9 +39,15 @@ class UiTest : public WorldTest {
     Input().Feed(event);
     Step();
   }
-  void Down(Vec2 point, int id = kMousePointer) { Send(PointerEvent{PointerAction::Down, CanvasToWindow(point), id}); }
-  void Move(Vec2 point, int id = kMousePointer) { Send(PointerEvent{PointerAction::Move, CanvasToWindow(point), id}); }
-  void Up(Vec2 point, int id = kMousePointer) { Send(PointerEvent{PointerAction::Up, CanvasToWindow(point), id}); }
+  void Down(Vec2 point, int id = kMousePointer) {
+    Send(PointerEvent{PointerAction::Down, CanvasToWindow(point), id});
+  }
+  void Move(Vec2 point, int id = kMousePointer) {
+    Send(PointerEvent{PointerAction::Move, CanvasToWindow(point), id});
+  }
+  void Up(Vec2 point, int id = kMousePointer) {
+    Send(PointerEvent{PointerAction::Up, CanvasToWindow(point), id});
+  }
 
   void Tap(Vec2 point) {
     Down(point);

@@ -1,5 +1,6 @@
 #include "engine/scene/node.h"
 
+#include "engine/scene/arrivals.h"
 #include "engine/scene/component.h"
 #include "engine/time/scheduler.h"
 
@@ -29,7 +30,10 @@ void Node::SetParent(Ref<Node> newParent, Keep keep) {
     rotation = AngleOf(local.x * mirror);
     scale = {Length(local.x) * mirror, Length(local.y)};
   }
+  const Vec2 oldOrigin = origin;
   target.Adopt(Detach());
+  // Layout may have anchored it anew.
+  if (keep == Keep::WorldPlace) SetLocalPosition(position + (oldOrigin - origin));
 }
 
 int Node::SiblingIndex() const {
@@ -147,6 +151,7 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::SpreadActivity() {
   std::vector<Component*> changed;
   MarkActivity(changed);
+  if (activeInTree) PerRun<Arrivals>().branchArrived.Emit(*this);
   for (Component* component : changed) component->FollowNode();
 }
 

@@ -106,10 +106,6 @@ bool Box::Clips() const {
                              [](const Widget* widget) { return widget->IsRunning() && widget->Clips(); });
 }
 
-void Box::OnEnable() {
-  if (!placed) LayOut(*node);
-}
-
 // With nothing to say how large it is, a box fills its parent.
 Rect Box::Anchor() const {
   if (anchor) return *anchor;
@@ -167,7 +163,6 @@ void Box::PlaceBranch(Node& node, const Rect& parentArea, Reach reach) {
   } else if (!(parent && parent->layout && Layout::Takes(*box))) {
     box->PlaceIn(parentArea);
   }
-  box->placed = node.IsActiveInTree();
   if (box->layout) box->layout->Arrange(box->area);
   PlaceChildren(node, box->area, reach);
 }

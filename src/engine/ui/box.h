@@ -61,9 +61,6 @@ class Box final : public Component {
 
   enum class Reach { Shown, Everything };
 
-  void OnEnable() override;
-  void OnDisable() override { placed = false; }
-
   Rect Anchor() const;
   std::optional<Rect> ContentFrame(BoxSize known) const;
   void PlaceIn(const Rect& parentArea);
@@ -80,11 +77,10 @@ class Box final : public Component {
   Layout* layout = nullptr;
   Rect area;
   bool isCanvas = false;
-  bool placed = false;  // Since it was last shown.
 };
 
-// Brings a branch up to date, hidden nodes too. It happens by itself when a box is shown and at the end of
-// each frame; call it to read places straight after changing a text or the children of a row.
+// Brings a branch up to date, hidden nodes too. It happens by itself when the branch is shown or moved and at
+// the end of each frame; call it to read places straight after changing a text or the children of a row.
 void LayOut(Node& node);
 
 // A word such as "top-left", or [x, y], as parts of a rectangle from its bottom left.

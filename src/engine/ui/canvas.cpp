@@ -63,13 +63,20 @@ Vec2 CanvasToWindow(Vec2 point) { return CanvasView().Point(point); }
 Vec2 WorldToCanvas(Vec2 point) { return WindowToCanvas(WorldToWindow(point)); }
 Vec2 CanvasToWorld(Vec2 point) { return WindowToWorld(CanvasToWindow(point)); }
 
-void Canvas::Describe(Fields& fields) { fields.Optional("sortingOrder", sortingOrder); }
+void Canvas::Describe(Fields& fields) {
+  fields.Optional("sortingOrder", sortingOrder);
+  Enrol();
+}
 
 void Canvas::OnCreate() {
+  if (box) return;
+  Enrol();
+  LayOut(*node);
+}
+
+void Canvas::Enrol() {
   box = &Box::Of(*node);
   box->isCanvas = true;
-  node->SetOrigin({});
-  LayOut(*node);
   PerRun<UiSystem>().Add(*this);
 }
 

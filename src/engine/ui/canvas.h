@@ -29,6 +29,7 @@ class Canvas final : public Overlay {
 
  private:
   void OnCreate() override;
+  void Enrol();
 
   Box* box = nullptr;
 };

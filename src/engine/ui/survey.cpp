@@ -31,7 +31,7 @@ std::optional<Rect> VisiblePart(Widget& widget) {
     const Ref<Box> box = above->Get<Box>();
     if (box && box->Clips()) keepWithin(box->CanvasArea());
   }
-  if (part.Width() < 0 || part.Height() < 0) return std::nullopt;
+  if (part.Width() <= 0 || part.Height() <= 0) return std::nullopt;
   return part;
 }
 

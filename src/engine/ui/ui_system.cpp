@@ -2,6 +2,7 @@
 
 #include "engine/base/guard.h"
 #include "engine/input/input.h"
+#include "engine/scene/arrivals.h"
 
 namespace nine {
 namespace {
@@ -58,6 +59,8 @@ bool IsShown(const Node& node) {
   return node.IsActiveInTree() && node.WorldOpacity() > 0.01f && std::abs(Cross(place.x, place.y)) > 1e-4f;
 }
 
+UiSystem::UiSystem() { PerRun<Arrivals>().branchArrived.Connect(this, &UiSystem::LayOutArrival); }
+
 std::vector<Canvas*> UiSystem::Canvases() const {
   std::vector<Canvas*> running;
   for (const Ref<Canvas>& canvas : canvases) {
@@ -98,6 +101,13 @@ void UiSystem::OnFrameBegin() {
 void UiSystem::OnFrameEnd() {
   std::erase(canvases, nullptr);
   for (Canvas* canvas : Canvases()) canvas->Refresh();
+}
+
+void UiSystem::LayOutArrival(Node& branch) {
+  if (branch.GetAbove<Canvas>()) return LayOut(branch);
+  for (const Ref<Canvas>& canvas : canvases) {
+    if (canvas && canvas->node->IsWithin(branch)) LayOut(*canvas->node);
+  }
 }
 
 void UiSystem::Handle(const PointerEvent& event) {

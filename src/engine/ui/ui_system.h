@@ -12,6 +12,8 @@ namespace nine {
 // One per run: PerRun<UiSystem>().
 class UiSystem final : public System {
  public:
+  UiSystem();
+
   void Add(Canvas& canvas) { canvases.emplace_back(&canvas); }
   // Those that are running, bottom to top.
   std::vector<Canvas*> Canvases() const;
@@ -36,6 +38,8 @@ class UiSystem final : public System {
     Ref<Widget> surface;   // What it landed on.
     Ref<Control> control;  // What it holds, if anything.
   };
+
+  void LayOutArrival(Node& branch);
 
   void Handle(const PointerEvent& event);
   void Handle(const WheelEvent& event);

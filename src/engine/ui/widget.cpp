@@ -11,13 +11,14 @@ Box& Widget::GetBox() {
   box = &Box::Of(*node);
   box->widgets.push_back(this);
   if (auto* layout = dynamic_cast<Layout*>(this)) box->layout = layout;
-  box->placed = false;
   return *box;
 }
 
-// The box usually comes last on its node, too late for the components between to read it as they are created.
+// One that comes from a file has its box, and has been laid out with its branch.
 void Widget::OnCreate() {
-  if (!GetBox().placed) LayOut(*node);
+  if (box) return;
+  GetBox();
+  LayOut(*node);
 }
 
 }  // namespace nine
