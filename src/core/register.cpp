@@ -1,5 +1,9 @@
 #include "core/register.h"
 
+#include "core/characters/character_animation_controller.h"
+#include "core/characters/random_id.h"
+#include "core/characters/skeleton_visible_camera.h"
+#include "core/characters/skin_sprites.h"
 #include "core/data/game_data.h"
 #include "core/effects/camera_controller.h"
 #include "core/effects/death_effects.h"
@@ -36,6 +40,9 @@ void RegisterCore(Registry& registry) {
   registry.Add<AndroidBackButton, AnimButton, ButtonSound, CurrencyMgr, PressHandler>();
   registry.Add<CanvasFollowDevice, CanvasOverrideSetup, ClockText, CooldownDial, TextData>();
   registry.Add<Anim, MapMove, OutDestroyer, RandomPositionMover, Reset, Rotate>();
+  registry.Add<GameData>();
+  registry.Add<CharacterAnimationController, GetIconSkinById, LoadIcoinDieById, RandomId,
+               SkeletonVisibleCamera>();
 }
 
 }  // namespace nine

@@ -115,6 +115,8 @@ void CloseLoop(Timeline& timeline, float length) {
 
 Curve CurveOf(const Rig& rig, const Timeline& timeline, int channel, float period) {
   Curve curve{.channel = channel, .period = period};
+  if (const size_t bone = channel / int(BoneValue::Count); bone < rig.bones.size())
+    curve.lag = rig.bones[bone].lag;
   const bool steps = rig.kinds[channel] == ChannelKind::Switch;
   for (const KeyedPose& pose : timeline.poses) {
     if (!steps && !pose.shapesMotion) continue;

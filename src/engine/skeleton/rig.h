@@ -20,6 +20,7 @@ struct Bone {
   float angle = 0;
   Vec2 scale{1, 1};
   Vec2 axis{0, -1};  // What it stretches along: the way to its first child.
+  float lag = 0;     // Seconds that it runs late in every move.
 };
 
 // Two bones that bend so that the bone after them lands on a target.

@@ -107,6 +107,7 @@ class RigReader {
     fields.Optional("at", bone.at);
     fields.Optional("rotate", bone.angle);
     fields.Optional("scale", bone.scale);
+    fields.Optional("lag", bone.lag);
     fields.RefuseUnknown();
     rig.bones.push_back(std::move(bone));
   }

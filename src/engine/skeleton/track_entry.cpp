@@ -6,6 +6,7 @@ namespace nine {
 
 TrackEntry::operator bool() const { return state && !state->ended; }
 std::string_view TrackEntry::MoveName() const { return state ? state->move->name : std::string_view(); }
+bool TrackEntry::Loops() const { return state && state->loop; }
 float TrackEntry::Elapsed() const { return state ? float(state->time) : 0; }
 float TrackEntry::TimeScale() const { return state ? state->timeScale : 0; }
 

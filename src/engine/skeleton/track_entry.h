@@ -28,6 +28,7 @@ class TrackEntry {
   // Whether it is on its track or waiting for it. A finished move stays there, holding its last pose.
   explicit operator bool() const;
   std::string_view MoveName() const;
+  bool Loops() const;
   float Elapsed() const;
 
   float TimeScale() const;
