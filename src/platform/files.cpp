@@ -73,7 +73,7 @@ uint64_t FileSystem::SizeOf(const std::string& path) {
 
 std::error_code FileSystem::Write(const std::string& path, std::string_view bytes) {
   OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  return file.IsOpen() && file.WriteAll(bytes) && file.Flush() ? std::error_code() : LastError();
+  return file.IsOpen() && file.WriteAll(bytes) && (!waitsForDisk || file.Flush()) ? std::error_code() : LastError();
 }
 
 std::error_code FileSystem::Append(const std::string& path, std::string_view bytes) {
@@ -82,9 +82,7 @@ std::error_code FileSystem::Append(const std::string& path, std::string_view byt
 }
 
 std::error_code FileSystem::Rename(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) return LastError();
-  FlushFolderOf(to);
-  return {};
+  return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
 }
 
 std::error_code FileSystem::Remove(const std::string& path) {
@@ -96,6 +94,7 @@ std::error_code FileSystem::Replace(const std::string& path, std::string_view by
   std::error_code error = Write(draft, bytes);
   if (!error) error = Rename(draft, path);
   if (error) Remove(draft);
+  if (!error && waitsForDisk) FlushFolderOf(path);
   return error;
 }
 

@@ -29,6 +29,9 @@ void GameData::OnCreate() {
   SaveGameManager::I().Load();
 }
 
+// A last try for a change that the disk refused.
+void GameData::OnQuit() { SaveGameManager::I().Save(); }
+
 std::string GameData::GetData() const { return ToJson(data); }
 
 void GameData::SetData(std::string_view stored) {

@@ -267,6 +267,7 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
 
  private:
   void OnCreate() override;
+  void OnQuit() override;
 
   template <class T>
   void Store(T& field, T value) {

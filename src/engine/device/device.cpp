@@ -8,6 +8,7 @@ Device::Device(DeviceSetup setup)
     : temporaryFolder(setup.dataFolder.empty() ? std::make_unique<platform::TemporaryFolder>() : nullptr),
       dataFolder(temporaryFolder ? temporaryFolder->Path() : setup.dataFolder),
       lock(dataFolder),
+      disk(/*waitsForDisk=*/!temporaryFolder),
       files(setup.files ? *setup.files : disk),
       preferences(files, dataFolder + "/preferences.json"),
       haptics(setup.haptics),

@@ -10,17 +10,22 @@ constexpr char kShownKey[] = "ShowedATT";
 
 }  // namespace
 
-void ATTPopup::Describe(Fields& fields) { fields.Optional("attPreObject", attPreObject); }
+void ATTPopup::Describe(Fields& fields) {
+  fields.Required("attPreObject", attPreObject);
+  fields.Required("nextBtn", nextBtn);
+}
+
+void ATTPopup::OnStart() { nextBtn->OnClick(this, &ATTPopup::NextClick); }
 
 bool ATTPopup::CheckATTReadly(Callback<> callBack) {
   if (!Host().OffersConsentPrompt() || Preferences().GetInt(kShownKey) == 1) return false;
   nextAction.push_back(std::move(callBack));
-  if (attPreObject) attPreObject->SetActive(true);
+  attPreObject->SetActive(true);
   return true;
 }
 
 void ATTPopup::NextClick() {
-  if (attPreObject) attPreObject->SetActive(false);
+  attPreObject->SetActive(false);
   Preferences().SetInt(kShownKey, 1);
   for (const Callback<>& action : std::exchange(nextAction, {})) action();
 }

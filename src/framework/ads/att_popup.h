@@ -1,6 +1,7 @@
 // The tracking-consent gate of the start-up: a panel that comes once, on a system that asks for consent.
 #pragma once
 
+#include "engine/ui/button.h"
 #include "framework/singletons/singleton.h"
 
 namespace nine::inline Quorvel {
@@ -15,7 +16,10 @@ class ATTPopup final : public SceneSingleton<ATTPopup> {
   void NextClick();
 
  private:
+  void OnStart() override;
+
   Ref<Node> attPreObject;
+  Ref<Button> nextBtn;
 
   std::vector<Callback<>> nextAction;
 };
