@@ -73,7 +73,8 @@ uint64_t FileSystem::SizeOf(const std::string& path) {
 
 std::error_code FileSystem::Write(const std::string& path, std::string_view bytes) {
   OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  return file.IsOpen() && file.WriteAll(bytes) && (!waitsForDisk || file.Flush()) ? std::error_code() : LastError();
+  return file.IsOpen() && file.WriteAll(bytes) && (!waitsForDisk || file.Flush()) ? std::error_code()
+                                                                                  : LastError();
 }
 
 std::error_code FileSystem::Append(const std::string& path, std::string_view bytes) {

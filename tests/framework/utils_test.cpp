@@ -17,8 +17,9 @@ using namespace StringFormat;
 using Utilities = WorldTest;
 
 TEST(StringFormat, NumbersAndDurations) {
-  const std::pair<double, std::string> numbers[] = {{0, "0"},          {999'999, "999999"}, {1'000'000, "1M"},
-                                                    {1'999'999, "1M"}, {999'999'999, "999M"}, {2'147'483'647, "2B"}};
+  const std::pair<double, std::string> numbers[] = {
+      {0, "0"},          {999'999, "999999"},   {1'000'000, "1M"},
+      {1'999'999, "1M"}, {999'999'999, "999M"}, {2'147'483'647, "2B"}};
   for (const auto& [number, text] : numbers) EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(number), text);
 
   EXPECT_EQ(FormatTime("mm:ss", 3725), "62:05");
@@ -37,7 +38,8 @@ TEST(StringFormat, DatesParseOnlyInTheirExactForm) {
   EXPECT_EQ(DateTimeToString(moment), "09-02-2024 07:05:03");
   EXPECT_EQ(StringToDateTime("09-02-2024 07:05:03"), moment);
   EXPECT_EQ(StringToDateTime("09-02-2024", DateTimeFormat::OnlyDate), DateTime::Parse("2024-02-09T00:00:00"));
-  for (const char* bad : {"", " ", "09-02-2024", "30-02-2024 07:05:03", "2024-02-09 07:05:03", "09/02/2024 07:05:03"}) {
+  for (const char* bad :
+       {"", " ", "09-02-2024", "30-02-2024 07:05:03", "2024-02-09 07:05:03", "09/02/2024 07:05:03"}) {
     EXPECT_FALSE(StringToDateTime(bad)) << bad;
   }
 }
@@ -71,7 +73,8 @@ TEST_F(Utilities, TheJoystickTiltsAtMostFullyAndTellsItsListeners) {
   RegisterFramework(PerRun<Registry>());
   const Ref<SingleJoystick> stick = Make(R"({ "components": { "Canvas": {} }, "children": [
     { "components": { "Image": { "color": "#ffffff", "size": 300 }, "SingleJoystick": {} },
-      "children": [{ "components": { "Image": { "color": "#ffffff", "size": 100 } } }] }] })").GetBelow<SingleJoystick>();
+      "children": [{ "components": { "Image": { "color": "#ffffff", "size": 100 } } }] }] })")
+                                        .GetBelow<SingleJoystick>();
   Vec2 heard;
   SingleJoystick::GetInputDirection().Connect(stick, [&](Vec2 input) { heard = input; });
   Step();

@@ -37,9 +37,10 @@ class Ads : public Test {
 
   // Notes "name yes" or "name no", and the diamonds at that moment.
   Callback<bool> Caller(std::string name) {
-    return {&*run, [this, name](bool success) {
-              answers.push_back(fmt::format("{} {} {}", name, success ? "yes" : "no", GameData::I().Diamond()));
-            }};
+    return {
+        &*run, [this, name](bool success) {
+          answers.push_back(fmt::format("{} {} {}", name, success ? "yes" : "no", GameData::I().Diamond()));
+        }};
   }
   void AskForVideo(std::string name) { API::Instance().ShowReward(Caller(name), RewardPlaceID::ReviveRGL); }
   void AskForInterstitial(std::string name) { API::Instance().ShowFull(Caller(name), InterPlaceID::WinTug); }
@@ -77,8 +78,9 @@ TEST_F(Ads, ACompletedVideoPaysOneDiamondFirstAndHoldsTheGameMeanwhile) {
   EXPECT_FALSE(Input().Hidden());
   EXPECT_EQ(Audio().ListenerVolume(), 1);
   EXPECT_THAT(run->TakeEvents(),
-              IsSupersetOf<Matcher<std::string>>({"RewardVideoAd AdRequest=ReviveRGL", "RewardVideoAd AdCompleted=ReviveRGL",
-                            "Reward_Impression", "rewend", StartsWith("house_revenue"), StartsWith("ad_revenue")}));
+              IsSupersetOf<Matcher<std::string>>(
+                  {"RewardVideoAd AdRequest=ReviveRGL", "RewardVideoAd AdCompleted=ReviveRGL",
+                   "Reward_Impression", "rewend", StartsWith("house_revenue"), StartsWith("ad_revenue")}));
 
   AskForVideo("b");
   CloseAfter(4);

@@ -30,10 +30,13 @@ TEST(Analytics, EventsAreJsonLinesInAFileOfBoundedSize) {
   for (int start = 0; start < 2; ++start) {
     GameRun run(folder);
     run.StartServices();
-    for (int i = 0; i < 400; ++i) TrackingManager::Instance().TrackEvent("filler", {{"text", std::string(1000, 'x')}});
-    TrackingManager::Instance().TrackEvent("last", {{"screen", ScreenID::Home}, {"n", 3}, {"x", 0.5f}, {"t", "a\"b"}});
+    for (int i = 0; i < 400; ++i)
+      TrackingManager::Instance().TrackEvent("filler", {{"text", std::string(1000, 'x')}});
+    TrackingManager::Instance().TrackEvent(
+        "last", {{"screen", ScreenID::Home}, {"n", 3}, {"x", 0.5f}, {"t", "a\"b"}});
     EXPECT_THAT(*folder.Read("analytics.jsonl"),
-                EndsWith(R"("event":"last","parameters":{"screen":"Home","n":3,"x":0.5,"t":"a\"b"}})" "\n"));
+                EndsWith(R"("event":"last","parameters":{"screen":"Home","n":3,"x":0.5,"t":"a\"b"}})"
+                         "\n"));
     for (const char* file : {"analytics.jsonl", "analytics.jsonl.old"}) {
       EXPECT_LE(folder.Read(file).value().size(), EventJournal::kMaxBytes);
     }
@@ -52,7 +55,8 @@ TEST(Analytics, ScreenAnalyticsReportsAScreenAndItsButton) {
   Node& screen = Instantiate("screen");
   run.Step(0.1f);
   screen.GetBelow<Button>()->clicked.Emit();
-  EXPECT_THAT(run.TakeEvents(), ElementsAre("screen_appear screenID=SkinPopup", "screen_follow SkinPopup=Close"));
+  EXPECT_THAT(run.TakeEvents(),
+              ElementsAre("screen_appear screenID=SkinPopup", "screen_follow SkinPopup=Close"));
 }
 
 }  // namespace

@@ -38,8 +38,10 @@ class GameRun : public Object {
 
   explicit GameRun(TestFolder& folder) : GameRun(folder, Setup{}) {}
   GameRun(TestFolder& folder, const Setup& setup) {
-    world.Provide<Device>(std::make_unique<Device>(DeviceSetup{
-        .dataFolder = folder.Path(), .offline = setup.offline, .files = setup.files ? setup.files : &folder.disk}));
+    world.Provide<Device>(
+        std::make_unique<Device>(DeviceSetup{.dataFolder = folder.Path(),
+                                             .offline = setup.offline,
+                                             .files = setup.files ? setup.files : &folder.disk}));
     world.Provide<DeviceIdentity>(std::make_unique<DeviceIdentity>(setup.deviceId));
     Assets().AddFolder(platform::ProgramFolder() + "/assets");
     RegisterEngine(PerRun<Registry>());
@@ -80,7 +82,8 @@ class GameRun : public Object {
   void Note(std::string_view name, const AnalyticParameters& parameters) {
     std::string& event = events.emplace_back(name);
     for (const AnalyticParameter& parameter : parameters) {
-      if (const auto* text = std::get_if<std::string>(&parameter.value)) event += " " + parameter.name + "=" + *text;
+      if (const auto* text = std::get_if<std::string>(&parameter.value))
+        event += " " + parameter.name + "=" + *text;
     }
   }
 

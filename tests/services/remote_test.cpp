@@ -19,7 +19,8 @@ using WallClock = std::chrono::steady_clock;
 RemoteConfigHolder& Config() { return RemoteConfigHolder::Instance(); }
 
 void PointBothServicesAt(TestFolder& folder, const std::string& address) {
-  folder.Write("services.json", fmt::format(R"({{"remoteConfigAddress": "{0}", "webTimeAddress": "{0}"}})", address));
+  folder.Write("services.json",
+               fmt::format(R"({{"remoteConfigAddress": "{0}", "webTimeAddress": "{0}"}})", address));
 }
 
 // The server answers in real time, however fast frames are stepped.
@@ -40,14 +41,17 @@ TEST(RemoteConfig, TheShippedEconomyOpensEveryModeAndOffersOnlyPlayableHeroes) {
 
   std::vector<int> prices;
   for (const ModeGameType mode : kAllModes) {
-    if (!GameData::I().Unlocked(mode)) prices.push_back(Config().selectModeConfig.diamondUnlock[size_t(mode)]);
+    if (!GameData::I().Unlocked(mode))
+      prices.push_back(Config().selectModeConfig.diamondUnlock[size_t(mode)]);
   }
-  const int winsForAll = std::reduce(prices.begin(), prices.end()) - Config().dailyRewardConfig.Day(0).diamond;
+  const int winsForAll =
+      std::reduce(prices.begin(), prices.end()) - Config().dailyRewardConfig.Day(0).diamond;
   EXPECT_THAT(std::ranges::min(prices), AnyOf(1, 2));
   EXPECT_LE(winsForAll, 20);
 
   std::vector<int> onSale;
-  for (const auto& page : Config().skinshopConfig.listSkinRandompage) onSale.insert(onSale.end(), page.begin(), page.end());
+  for (const auto& page : Config().skinshopConfig.listSkinRandompage)
+    onSale.insert(onSale.end(), page.begin(), page.end());
   EXPECT_THAT(onSale, UnorderedElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
   for (const auto& gift : Config().dailyRewardConfig.days) EXPECT_THAT(onSale, Contains(gift.skin));
   const DiamondSkin& heroes = Config().diamondSkin;
@@ -114,8 +118,9 @@ TEST(RemoteHttp, BadAnswersChangeNothingAndTheAddressStaysOutOfTheLog) {
   LoopbackServer server;
   const std::string good = R"({"datetime": "2031-03-04T10:00:00", "GameConfig": {}})";
   const std::string addresses[] = {
-      server.Serve("<html>"), server.Serve(std::string(10'000, '[')), server.Serve(good, 500),
-      server.Serve(good + std::string(2 << 20, ' ')), server.Endless(), LoopbackServer::Refusing(),
+      server.Serve("<html>"),  server.Serve(std::string(10'000, '[')),
+      server.Serve(good, 500), server.Serve(good + std::string(2 << 20, ' ')),
+      server.Endless(),        LoopbackServer::Refusing(),
       "file:///etc/passwd",
   };
   for (const std::string& address : addresses) {
@@ -124,7 +129,8 @@ TEST(RemoteHttp, BadAnswersChangeNothingAndTheAddressStaysOutOfTheLog) {
     PointBothServicesAt(folder, address);
     GameRun run(folder);
     run.StartServices();
-    ASSERT_TRUE(StepUntil(run, [&] { return Value(run.log, AllOf(HasSubstr("Fetch failed"), HasSubstr("Error: "))); }));
+    ASSERT_TRUE(StepUntil(
+        run, [&] { return Value(run.log, AllOf(HasSubstr("Fetch failed"), HasSubstr("Error: "))); }));
     EXPECT_FALSE(Config().IsReady());
     EXPECT_GT(Config().gameConfig.maxCoinPig, 0);
     EXPECT_FALSE(WorldTimeAPI::Instance().IsTimeLoaded());

@@ -1,10 +1,10 @@
 #include <csignal>
 #include <random>
 
-#include <nlohmann/json.hpp>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "core/data/game_config.h"
 #include "framework/save/save_game_manager.h"
@@ -46,10 +46,11 @@ class Saves : public testing::Test {
 };
 
 TEST_F(Saves, AFileMadeByHandLoads) {
-  folder.Write(kMain, Xor(R"({"_keys":["Stranger","GameDataSave"],"_values":["?",)"
-                          R"("{\"Coin\":1234,\"numberIndexPlayer\":\"7\",\"CurrentLevelTug\":4,\"LoseZombie\":2,)"
-                          R"(\"CurrentLevelRopeMax\":9,\"MarblesModeUnlocked\":true,\"MusicVolume\":0.25,)"
-                          R"(\"SkillModeBattleSelected\":60,\"listSkinUnlocked\":[0,3]}"]})"));
+  folder.Write(kMain,
+               Xor(R"({"_keys":["Stranger","GameDataSave"],"_values":["?",)"
+                   R"("{\"Coin\":1234,\"numberIndexPlayer\":\"7\",\"CurrentLevelTug\":4,\"LoseZombie\":2,)"
+                   R"(\"CurrentLevelRopeMax\":9,\"MarblesModeUnlocked\":true,\"MusicVolume\":0.25,)"
+                   R"(\"SkillModeBattleSelected\":60,\"listSkinUnlocked\":[0,3]}"]})"));
   GameRun run(folder, {kDevice});
   const GameData& record = GameData::I();
   EXPECT_EQ(record.Coin(), 1234);
@@ -122,8 +123,13 @@ TEST_F(Saves, EachChangeRotatesTheBackupAndNothingElseWrites) {
 
 TEST_F(Saves, ADamagedFileIsKeptAsideAndNeverBecomesTheBackup) {
   const std::string good = FileHolding(R"({"Coin":5})");
-  const std::string damage[] = {"", good.substr(0, 30), std::string(200, '\0'), Xor("[]"), Xor(R"({"_keys":7})"),
-                                FileHolding(R"({"Coin":)"), Xor(std::string(100'000, '['))};
+  const std::string damage[] = {"",
+                                good.substr(0, 30),
+                                std::string(200, '\0'),
+                                Xor("[]"),
+                                Xor(R"({"_keys":7})"),
+                                FileHolding(R"({"Coin":)"),
+                                Xor(std::string(100'000, '['))};
   for (int number = 1; const std::string& bytes : damage) {
     SCOPED_TRACE(number);
     folder.Write(kMain, bytes);
@@ -250,15 +256,30 @@ TEST_F(Saves, MangledFieldsTakeSafeValuesAndTheRestIsKept) {
   GameRun run(folder, {kDevice});
   const GameData& record = GameData::I();
   const std::pair<int, int> actualAndExpected[] = {
-      {record.Coin(), 0}, {record.Music(), true}, {record.CheckSkinUnlock(0), true}, {record.MasterVolume() == 1, true},
-      {record.Diamond(), INT_MAX}, {record.CoinPig(), 12}, {record.SkinSelectedID(), 0}, {record.IndexFlag(), 0},
-      {record.GameModeNumber(), 0}, {record.CurrentLevel(), 0}, {record.CurrentLevelRope(), 39},
-      {record.CurrentLevelRun() < INT_MAX / 100, true}, {int(record.SkillModeBattleSelected()), 0},
-      {record.IndexOfDayDaily(), 0}, {record.DecorItemNum(), 7}, {record.CurrentDecorItem(), -1},
-      {record.GetDecorItemPrice(0), 5}, {record.GetDecorItemPrice(6), 4000}, {record.GetDecorItemUnlock(6), 0},
-      {record.GetDecorItemUnlockMax(6), 1}, {int(record.ListSkinProgress().size()), 24},
+      {record.Coin(), 0},
+      {record.Music(), true},
+      {record.CheckSkinUnlock(0), true},
+      {record.MasterVolume() == 1, true},
+      {record.Diamond(), INT_MAX},
+      {record.CoinPig(), 12},
+      {record.SkinSelectedID(), 0},
+      {record.IndexFlag(), 0},
+      {record.GameModeNumber(), 0},
+      {record.CurrentLevel(), 0},
+      {record.CurrentLevelRope(), 39},
+      {record.CurrentLevelRun() < INT_MAX / 100, true},
+      {int(record.SkillModeBattleSelected()), 0},
+      {record.IndexOfDayDaily(), 0},
+      {record.DecorItemNum(), 7},
+      {record.CurrentDecorItem(), -1},
+      {record.GetDecorItemPrice(0), 5},
+      {record.GetDecorItemPrice(6), 4000},
+      {record.GetDecorItemUnlock(6), 0},
+      {record.GetDecorItemUnlockMax(6), 1},
+      {int(record.ListSkinProgress().size()), 24},
   };
-  for (const auto& row : actualAndExpected) EXPECT_EQ(row.first, row.second) << "row " << &row - actualAndExpected;
+  for (const auto& row : actualAndExpected)
+    EXPECT_EQ(row.first, row.second) << "row " << &row - actualAndExpected;
   EXPECT_EQ(record.NumberIndexPlayer(), "456");
   EXPECT_EQ(record.GetDecorItemName(6), "Slide");
 }

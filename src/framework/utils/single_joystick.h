@@ -1,5 +1,5 @@
-// The on-screen stick of Battle, Zombie and the Building rooms. Its node carries the base's Image, and its first
-// child is the knob.
+// The on-screen stick of Battle, Zombie and the Building rooms. Its node carries the base's Image, and its
+// first child is the knob.
 #pragma once
 
 #include "engine/ui/joystick.h"
