@@ -19,6 +19,7 @@
 #include "core/widgets/canvas_follow_device.h"
 #include "core/widgets/clock_text.h"
 #include "core/widgets/cooldown_dial.h"
+#include "core/widgets/player_move_in.h"
 #include "core/widgets/scene_behaviours.h"
 #include "core/widgets/text_data.h"
 #include "engine/scene/registry.h"
@@ -29,7 +30,7 @@ void RegisterCore(Registry& registry) {
   registry.Add<GameData, SceneLoadManager>();
 
   // Levels and their items.
-  registry.Add<LevelClock, StartLevelUI>();
+  registry.Add<LevelClock, PlayerMoveIn, StartLevelUI>();
   registry.Add<ItemSlot, ItemWheel, SpinItemGamePopup, WheelPieceView>();
 
   // Effects.

@@ -32,7 +32,8 @@ struct ScreenStack : WorldTest {
     for (const auto& [name, layer] : {std::pair{"Menu", "Menu"}, {"A", "Popup"}, {"B", "Popup"}}) {
       Assets().Supply(fmt::format("prefabs/ui/{}.json", name), fmt::format(R"({{
         "components": {{"Sheet": {{"UILayer": "{}"}}, "AnimUIManager": {{"animObj": [{{"parentObj": "Panel"}}]}}}},
-        "children": [{{"name": "Panel"}}]}})", layer));
+        "children": [{{"name": "Panel"}}]}})",
+                                                                           layer));
     }
   }
 
@@ -67,7 +68,8 @@ TEST_F(ScreenStack, AClosedScreenIsReusedAndAnOpenOneIsNot) {
 TEST_F(ScreenStack, AMenuClosesThePopupsTopFirstAndAnUnknownScreenChangesNothing) {
   std::string popped;
   const Object listener;
-  CanvasManager::EventOnMenuPopped().Connect(&listener, [&](BaseUIMenu& menu) { popped += menu.UIIdentifier(); });
+  CanvasManager::EventOnMenuPopped().Connect(&listener,
+                                             [&](BaseUIMenu& menu) { popped += menu.UIIdentifier(); });
   Push("A");
   Push("B");
   EXPECT_FALSE(CanvasManager::Push("Nothing"));

@@ -38,8 +38,9 @@ class BareMode final : public ModeManager<BareMode, kMode> {
 void PrepareBareMode(World&) {
   PerRun<Registry>().Add<BareMode>();
   GameConfig::SetIsShowSelectLevelPopup(false);
-  Assets().Supply("scenes/Bare.json",
-                  R"({"components": {"Camera": {}, "BareMode": {}, "LevelClock": {"timeMax": 12, "tick": 0.3}}})");
+  Assets().Supply(
+      "scenes/Bare.json",
+      R"({"components": {"Camera": {}, "BareMode": {}, "LevelClock": {"timeMax": 12, "tick": 0.3}}})");
   Assets().Supply("prefabs/ui/Bare.json", R"({"components": {"Box": {"anchor": "stretch"}, "BaseUIMenu": {}},
                     "children": [{"prefab": "ui/item_slot"}, {"prefab": "ui/level_hud"}]})");
   for (const char* result : {"prefabs/ui/Popup/WinPopup.json", "prefabs/ui/Popup/LosePopup.json"}) {
@@ -66,7 +67,8 @@ struct Level : testing::Test {
 
   std::vector<std::string> LevelEvents() const {
     std::vector<std::string> events;
-    std::ranges::copy_if(game.Events(), std::back_inserter(events), [](auto& name) { return name.starts_with('L'); });
+    std::ranges::copy_if(game.Events(), std::back_inserter(events),
+                         [](auto& name) { return name.starts_with('L'); });
     return events;
   }
 
@@ -133,7 +135,8 @@ TEST_F(Level, TheWheelIsFreeOnceAndGivesWhatItsPointerShows) {
 
     const auto uppermost = std::ranges::max(popup->Find("wheelPiecesParent")->Children(), {},
                                             [](auto& piece) { return piece->Find("face")->Position().y; });
-    EXPECT_EQ(WheelPiecesOf(kMode, 0).at(uppermost->SiblingIndex()).itemInfo.itemGameType, mode.CurrentItemGame());
+    EXPECT_EQ(WheelPiecesOf(kMode, 0).at(uppermost->SiblingIndex()).itemInfo.itemGameType,
+              mode.CurrentItemGame());
   }
   EXPECT_EQ(GameData::I().Diamond(), 0);
   EXPECT_THAT(game.Sounds(), Contains("WheelTick"));
