@@ -197,6 +197,17 @@ TEST_F(SkeletonTest, AFootStaysPlantedAndLevelWhileTheBodyMovesAndSquashes) {
   EXPECT_LT(skeleton->BonePosition("shin").x, -3) << "the knee points the way the figure faces";
 }
 
+TEST_F(SkeletonTest, AFollowerRidesItsBoneInTheSameFrameOnAMirroredFigure) {
+  Node& figure = Make(R"({ "position": [100, 0], "scale": [-2, 2],
+    "components": { "Skeleton": { "rig": "puppet", "move": "aim" } },
+    "children": [{ "name": "Muzzle",
+      "components": { "BoneFollower": { "bone": "armFront", "offset": [0, -3], "turns": true } } }] })");
+  figure.Get<Skeleton>()->Play("slide", {.track = 1});
+  Step(0.5);
+  EXPECT_NEAR(Distance(figure.Find("Muzzle")->Position(), {100 - 2 * (5 + 3), 20}), 0, 0.01);
+  EXPECT_NEAR(figure.Find("Muzzle")->Rotation(), 90, 0.01);
+}
+
 TEST_F(SkeletonTest, KeysSwapSidesCloseTheirLoopAndLetSwitchesPass) {
   skeleton->Play("swing", {.loop = true});
   Step(0.5);

@@ -3,6 +3,12 @@
 #include "engine/render/painter.h"
 
 namespace nine {
+namespace {
+
+// Washed out, or the outlines of overlapping afterimages turn to mud.
+constexpr float kPallor = 0.8f;
+
+}  // namespace
 
 void SkeletonGhost::Describe(Fields& fields) {
   fields.Required("skeleton", skeleton);
@@ -38,7 +44,7 @@ void SkeletonGhost::Draw(Painter& painter) {
     const float strength = 1 - InverseLerp(0, lifetime, float(Time().Now() - image.born));
     const Color tint = Faded(color.WithAlpha(color.a * strength));
     for (const Piece& piece : image.pieces) {
-      painter.Draw(piece.sprite, image.place * piece.place, {.color = tint * piece.color});
+      painter.Draw(piece.sprite, image.place * piece.place, {.color = tint * piece.color, .flash = kPallor});
     }
   }
 }

@@ -16,7 +16,7 @@ class SkeletonGhost final : public Renderer {
   void Draw(Painter& painter) override;
 
   bool ghosting = false;  // Once it is cleared, the trail still fades out.
-  Color color = palette::kSky.WithAlpha(0.45f);
+  Color color = palette::kWhite.WithAlpha(0.3f);
   float interval = 0.07f;  // Seconds between afterimages.
   float lifetime = 0.35f;
 
