@@ -6,11 +6,16 @@
 #include "core/characters/skin_sprites.h"
 #include "core/data/game_data.h"
 #include "core/effects/camera_controller.h"
+#include "core/effects/currency_flight.h"
 #include "core/effects/death_effects.h"
 #include "core/effects/depth_sorting.h"
 #include "core/effects/effect_manager.h"
 #include "core/effects/time_manager.h"
+#include "core/flow/network_manager.h"
+#include "core/flow/scene_keeping.h"
 #include "core/flow/scene_load_manager.h"
+#include "core/flow/splash_scene_manager.h"
+#include "core/flow/tip_ad_presenter.h"
 #include "core/item_spin/item_slot.h"
 #include "core/item_spin/spin_item_game_popup.h"
 #include "core/level/level_clock.h"
@@ -29,6 +34,11 @@ namespace nine {
 void RegisterCore(Registry& registry) {
   registry.Add<GameData, SceneLoadManager>();
 
+  // The start-up, the adverts and the result screens.
+  registry.Add<NetworkManager, SplashSceneManager, SplMenu, TipAdPresenter>();
+  registry.Add<GameSceneManager, LoadingPanel, PersistentRoot, QuorvelSceneManager>();
+  registry.Add<CurrencyFlight>();
+
   // Levels and their items.
   registry.Add<LevelClock, PlayerMoveIn, StartLevelUI>();
   registry.Add<ItemSlot, ItemWheel, SpinItemGamePopup, WheelPieceView>();
@@ -41,7 +51,6 @@ void RegisterCore(Registry& registry) {
   registry.Add<AndroidBackButton, AnimButton, ButtonSound, CurrencyMgr, PressHandler>();
   registry.Add<CanvasFollowDevice, CanvasOverrideSetup, ClockText, CooldownDial, TextData>();
   registry.Add<Anim, MapMove, OutDestroyer, RandomPositionMover, Reset, Rotate>();
-  registry.Add<GameData>();
   registry.Add<CharacterAnimationController, GetIconSkinById, LoadIcoinDieById, RandomId,
                SkeletonVisibleCamera>();
 }
