@@ -1,0 +1,28 @@
+#include "home/purse.h"
+
+#include <fmt/core.h>
+
+#include "core/data/game_data.h"
+#include "core/flow/global_ui_info.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/remote_config/remote_config_holder.h"
+#include "framework/ui/canvas_manager.h"
+#include "framework/ui/toast_mgr.h"
+
+namespace nine {
+
+bool ChargeOrOfferTopUp(Currency currency, int price) {
+  const bool isMoney = currency == Currency::Coins;
+  if (isMoney ? GameData::I().SpendCoin(price) : GameData::I().SpendDiamond(price)) return true;
+  CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {isMoney});
+  return false;
+}
+
+void PayVideoCoins(Component* sender) {
+  const int coins = RemoteConfigHolder::Instance().gameConfig.coinGetInReward;
+  GameData::I().AddCoin(coins);
+  PostEvent(sender, EventID::UpdateData);
+  ToastMgr::Show(fmt::format("You got {} coins", coins));
+}
+
+}  // namespace nine

@@ -1,0 +1,16 @@
+// Charging the player in a shop, and paying them for a video.
+#pragma once
+
+namespace nine {
+
+class Component;
+
+enum class Currency { Coins, Diamonds };
+
+// Takes the price. If the player is short it takes nothing, opens the top-up and gives false.
+bool ChargeOrOfferTopUp(Currency currency, int price);
+
+// Adds what a video is worth in coins, and says so.
+void PayVideoCoins(Component* sender);
+
+}  // namespace nine
