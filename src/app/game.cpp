@@ -10,6 +10,7 @@
 #include "engine/scene/registry.h"
 #include "engine/time/clock.h"
 #include "framework/register.h"
+#include "home/register.h"
 
 namespace nine {
 namespace {
@@ -19,6 +20,7 @@ void RegisterComponents(Registry& registry) {
   RegisterEngine(registry);
   RegisterFramework(registry);
   RegisterCore(registry);
+  RegisterHome(registry);
 }
 
 void InstallCalendar(std::optional<DateTime> start) {

@@ -51,6 +51,10 @@ void Type(Call& call) { call.driver.Type(call.words.Rest("some text")); }
 
 void Tap(Call& call) { call.driver.Tap(call.words.Rest("the name of a widget")); }
 
+void Hub(Call& call) { call.driver.Hub(); }
+
+void Enter(Call& call) { call.driver.Enter(call.words.Count("the number of a mode")); }
+
 void LetMonkeyLoose(Call& call) { Monkey(call.driver, call.words.Count("a number of actions")); }
 
 void Until(Call& call) {
@@ -138,6 +142,8 @@ constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
     {"film", Film},
     {"tree", Tree},
     {"state", State},
+    {"hub", Hub},
+    {"enter", Enter},
 };
 
 void CarryOut(Call& call) {

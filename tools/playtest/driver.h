@@ -65,6 +65,13 @@ class Driver final : public Object {
   // Runs no frame, so that several things can happen in the next one.
   void Send(const Event& event);
 
+  // --- The hub
+
+  // Waits for it, and taps away whatever covers it.
+  void Hub();
+  // Then taps the card of that mode, twice if it is locked, and waits until its scene has faded in.
+  void Enter(int mode);
+
   // --- The window manager
 
   void Focus(bool focused);

@@ -22,9 +22,9 @@ namespace {
 
 // Rope Rescue is never locked.
 constexpr std::array<const char*, kModeCount> kUnlockToasts{
-    "RED, GREEN LIGHT UNLOCKED", "TUG OF WAR UNLOCKED", "GLASS BRIDGE UNLOCKED",
-    "DALGONA CANDY UNLOCKED",    "MARBLES UNLOCKED",    "BATTLE UNLOCKED",
-    "ZOMBIE ATTACK UNLOCKED",    "",                    "Run Vexlin UNLOCKED"};
+    "RED, GREEN LIGHT UNLOCKED", "TUG OF WAR UNLOCKED", "GLASS BRIDGE UNLOCKED",  "DALGONA CANDY UNLOCKED",
+    "MARBLES UNLOCKED",          "BATTLE UNLOCKED",     "ZOMBIE ATTACK UNLOCKED", "",
+    "Run Vexlin UNLOCKED"};
 
 // Tells the player if this build lacks the mode's scene.
 bool CheckAvailable(ModeGameType mode) {

@@ -14,7 +14,8 @@ namespace nine {
 namespace {
 
 void ReportSwitch(const std::string& setting, bool on) {
-  TrackingManager::Instance().TrackEvent("screen_follow", {{"SettingPopup", setting + (on ? "_on" : "_off")}});
+  TrackingManager::Instance().TrackEvent("screen_follow",
+                                         {{"SettingPopup", setting + (on ? "_on" : "_off")}});
 }
 
 // The other modes have to be played to their end once they have begun.

@@ -1,5 +1,5 @@
-// Sound, music, vibration and the profile. Its one parameter, isSelectModeSetting, is true on the hub and false
-// in a level, where it also offers the way home.
+// Sound, music, vibration and the profile. Its one parameter, isSelectModeSetting, is true on the hub and
+// false in a level, where it also offers the way home.
 #pragma once
 
 #include "engine/ui/toggle.h"

@@ -1,0 +1,67 @@
+// The driver's way through the hub, by taps alone.
+#include "core/flow/global_ui_info.h"
+#include "core/flow/scene_load_manager.h"
+#include "core/level/mode_table.h"
+#include "engine/ui/survey.h"
+#include "framework/ui/canvas_manager.h"
+#include "framework/ui/transition_fx.h"
+#include "home/mode_select/select_mode_popup.h"
+#include "playtest/adverts.h"
+#include "playtest/driver.h"
+#include "playtest/sight.h"
+
+namespace nine::playtest {
+namespace {
+
+constexpr float kPatienceSeconds = 30;
+constexpr float kGlanceSeconds = 0.25f;  // Long enough for the hub to open whatever it has in store.
+constexpr std::array kWaysOut{"okButton", "claimButton", "closeButton", "closeBtn", "noThanksButton"};
+
+Ref<SelectModePopup> OpenHub() {
+  const Ref<BaseUIMenu> screen = CanvasManager::IsSpecificUIShown(GlobalUIInfo::SelectModePopup);
+  return screen ? screen->node->Get<SelectModePopup>() : nullptr;
+}
+
+bool IsSceneSettled() { return !SceneLoadManager::Instance().IsLoading() && TransitionFX::FadeDone(); }
+
+bool IsHubClear() {
+  return OpenHub() && IsSceneSettled() && TapPixel(*OpenHub()->CardOf(ModeGameType::Marbles).button);
+}
+
+void TapCoverAway(Driver& driver) {
+  SkipAdvert(driver);
+  if (!OpenHub() || OpenScreens().back() == GlobalUIInfo::SelectModePopup) return;
+  for (const char* name : kWaysOut) {
+    if (const std::optional<Vec2> pixel = FindButton(name)) return driver.TapAt(*pixel);
+  }
+}
+
+}  // namespace
+
+void Driver::Hub() {
+  for (float waited = 0; waited < kPatienceSeconds; waited += kGlanceSeconds) {
+    const bool wasClear = IsHubClear();
+    if (!wasClear) TapCoverAway(*this);
+    Step(kGlanceSeconds);
+    if (wasClear && IsHubClear()) return;
+  }
+  throw Failure("the hub is not open, or stays covered");
+}
+
+void Driver::Enter(int number) {
+  if (number < 0 || number >= kModeCount) throw Failure("there is no mode {}", number);
+  const ModeInfo& mode = InfoOf(ModeGameType(number));
+  Hub();
+
+  const ItemSelectModeController& card = OpenHub()->CardOf(ModeGameType(number));
+  if (card.IsLocked()) Tap(card.node->name);
+  if (card.IsLocked()) throw Failure("{} stays locked: it costs {} diamonds", mode.title, card.Price());
+  Tap(card.node->name);
+
+  const auto hasArrived = [&] {
+    return !OpenHub() && World::Current().SceneName() == mode.scene && IsSceneSettled();
+  };
+  if (!StepUntil(hasArrived, kPatienceSeconds)) throw Failure("{} did not load", mode.scene);
+}
+
+}  // namespace nine::playtest
