@@ -12,7 +12,7 @@
 namespace nine {
 
 bool ChargeOrOfferTopUp(Currency currency, int price) {
-  const bool isMoney = currency == Currency::Coins;
+  const bool isMoney = currency == Currency::Coin;
   if (isMoney ? GameData::I().SpendCoin(price) : GameData::I().SpendDiamond(price)) return true;
   CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {isMoney});
   return false;

@@ -1,11 +1,9 @@
 // Charging the player in a shop, and paying them for a video.
 #pragma once
 
+#include "core/effects/currency_flight.h"
+
 namespace nine {
-
-class Component;
-
-enum class Currency { Coins, Diamonds };
 
 // Takes the price. If the player is short it takes nothing, opens the top-up and gives false.
 bool ChargeOrOfferTopUp(Currency currency, int price);

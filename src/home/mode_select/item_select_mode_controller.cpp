@@ -54,7 +54,7 @@ void ItemSelectModeController::UpdateProgress() {
   const int diamonds = std::max(GameData::I().Diamond(), 0);
   const bool isAffordable = diamonds >= Price();
   progressValueText->SetText(fmt::format("{}/{}", diamonds, Price()));
-  fillProgressImage->SetWidth(kFullBarWidth * (isAffordable ? 1 : float(diamonds) / float(Price())));
+  fillProgressImage->GetBox().SetWidth(kFullBarWidth * (isAffordable ? 1 : float(diamonds) / float(Price())));
   affordableMark->SetActive(isAffordable);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/data/mode_game_type.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace nine {
@@ -31,7 +32,7 @@ class ItemSelectModeController final : public Component {
   Ref<Node> unlockedObject;
   Ref<Label> winCountText;
   Ref<Label> loseCountText;
-  Ref<Box> fillProgressImage;
+  Ref<Image> fillProgressImage;
   Ref<Label> progressValueText;
   Ref<Node> affordableMark;
   Ref<Node> unlockEffect;

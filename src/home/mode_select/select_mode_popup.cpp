@@ -89,7 +89,7 @@ void SelectModePopup::SelectModeButtonClick(ModeGameType mode) {
 }
 
 void SelectModePopup::Unlock(ItemSelectModeController& card) {
-  if (!ChargeOrOfferTopUp(Currency::Diamonds, card.Price())) return;
+  if (!ChargeOrOfferTopUp(Currency::Diamond, card.Price())) return;
   GameData::I().SetUnlocked(card.Mode(), true);
   card.Celebrate();
   Shot("SuccessMarbles");
