@@ -11,6 +11,8 @@
 #include "engine/time/clock.h"
 #include "framework/register.h"
 #include "home/register.h"
+#include "modes/playground/common/register.h"
+#include "modes/playground/red_green_light/register.h"
 
 namespace nine {
 namespace {
@@ -20,6 +22,8 @@ void RegisterComponents(Registry& registry) {
   RegisterEngine(registry);
   RegisterFramework(registry);
   RegisterCore(registry);
+  RegisterPlayground(registry);
+  RegisterRedGreenLight(registry);
   RegisterHome(registry);
 }
 

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/names.h"
 #include "engine/time/clock.h"
 #include "engine/ui/survey.h"
 #include "playtest/adverts.h"
 #include "playtest/monkey.h"
 #include "playtest/pilot.h"
 #include "playtest/record.h"
+#include "playtest/shortcuts.h"
 #include "playtest/sight.h"
 #include "playtest/words.h"
 
@@ -84,6 +86,17 @@ void Set(Call& call) {
   SetRecordField(key, call.words.Rest("a JSON value"));
 }
 
+template <class Enum>
+Enum Named(Call& call, std::string_view what) {
+  const std::string name = call.words.Word(what);
+  if (const auto value = EnumNamed<Enum>(name)) return *value;
+  throw Failure("\"{}\" is not {}", name, what);
+}
+
+void Load(Call& call) { LoadMode(call.driver, Named<ModeGameType>(call, "a mode")); }
+
+void Item(Call& call) { WinItem(call.driver, Named<ItemGameType>(call, "an item")); }
+
 void Shot(Call& call) { call.driver.Shot(call.words.Rest("a file")); }
 
 void Film(Call& call) {
@@ -138,6 +151,8 @@ constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
     {"until", Until},
     {"autoplay", LetPilotPlay},
     {"set", Set},
+    {"load", Load},
+    {"item", Item},
     {"shot", Shot},
     {"film", Film},
     {"tree", Tree},

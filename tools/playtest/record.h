@@ -1,4 +1,4 @@
-// The playtest's only back door: the player's record, by the field names of the save file.
+// A back door to the player's record, by the field names of the save file.
 #pragma once
 
 #include <string>

@@ -1,0 +1,10 @@
+#include "modes/playground/common/register.h"
+
+#include "engine/scene/registry.h"
+#include "modes/playground/common/enemy_red_green_light_controller.h"
+
+namespace nine {
+
+void RegisterPlayground(Registry& registry) { registry.Add<EnemyRedGreenLightController>(); }
+
+}  // namespace nine

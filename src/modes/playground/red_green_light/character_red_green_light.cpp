@@ -1,0 +1,173 @@
+#include "modes/playground/red_green_light/character_red_green_light.h"
+
+#include "framework/audio/audio_manager.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/utils/utils.h"
+#include "modes/playground/common/paint_splash.h"
+#include "modes/playground/red_green_light/red_green_light_mode_manager.h"
+
+namespace nine {
+namespace {
+
+constexpr float kStillSpeedSquared = 1e-10f;
+constexpr float kShortestReprieve = 0.6f, kLongestReprieve = 1;  // Seconds from being seen to being hit.
+constexpr float kShortestWalkOn = 3, kLongestWalkOn = 4;
+constexpr float kWalkOnSpeed = 1;
+constexpr float kStrideSpeed = 1.3f;  // The speed that the run moves suit at their own pace.
+constexpr float kSlowestStride = 0.6f;
+constexpr Vec2 kFallenShadow{-0.5f, 0};
+
+RedGreenLightModeManager& Manager() { return RedGreenLightModeManager::Instance(); }
+
+}  // namespace
+
+void CharacterRedGreenLight::Describe(Fields& fields) {
+  fields.Required("characterAnimationControl", characterAnimationControl);
+  fields.Required("charCollider", charCollider);
+  fields.Required("charRigidBody", charRigidBody);
+  fields.Required("name", name);
+  fields.Required("shadowFakeSpriteRender", shadowFakeSpriteRender);
+  fields.Required("dust", dust);
+  fields.Required("moveSpeed", moveSpeed);
+  fields.Optional("moveDirection", moveDirection);
+  fields.Optional("speedChangeHorizontalMove", speedChangeHorizontalMove);
+}
+
+// --- Running
+
+void CharacterRedGreenLight::Move() {
+  if (!IsRacing()) return;
+  isSetHorizontalMove = true;
+  PlayRun(moveSpeed);
+}
+
+void CharacterRedGreenLight::StopMove() {
+  if (!IsRacing()) return;
+  SlowToAStop();
+  characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Pose), false);
+}
+
+void CharacterRedGreenLight::Idle() {
+  characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Idle), true);
+}
+
+bool CharacterRedGreenLight::IsMoving() const {
+  return LengthSquared(charRigidBody->velocity) >= kStillSpeedSquared;
+}
+
+std::string_view CharacterRedGreenLight::RunAnimation() const {
+  return Utils::GetRandom(CharacterState::Run_Tindle);
+}
+
+void CharacterRedGreenLight::PlayRun(float speed) {
+  characterAnimationControl->SetAnimation(RunAnimation(), true,
+                                          std::max(kSlowestStride, speed / kStrideSpeed));
+}
+
+void CharacterRedGreenLight::OnUpdate() {
+  const float step = speedChangeHorizontalMove * Time().Delta();
+  horizontalMove = MoveTowards(horizontalMove, isSetHorizontalMove ? 1.f : 0.f, step);
+  RaiseDust(IsMoving());
+}
+
+void CharacterRedGreenLight::OnFixedStep() {
+  if (canMove) charRigidBody->velocity.x = moveSpeed * horizontalMove * float(moveDirection);
+}
+
+void CharacterRedGreenLight::RaiseDust(bool raised) {
+  if (raised != std::exchange(isRaisingDust, raised)) raised ? dust->Play() : dust->Stop();
+}
+
+void CharacterRedGreenLight::LeaveRace(State outcome) {
+  state = outcome;
+  Manager().RemoveCharacterFromList(this);
+  StopRoutines();
+  CancelDelayedCalls();
+  canMove = isSetHorizontalMove = false;
+  horizontalMove = 0;
+  charRigidBody->Halt();
+  charCollider->SetEnabled(false);
+  OnLeftRace();
+}
+
+// --- The finish
+
+void CharacterRedGreenLight::OnTriggerEnter(Collider& other) {
+  if (other.HasTag("EndLine")) Win();
+}
+
+void CharacterRedGreenLight::Win() {
+  if (!IsRacing()) return;
+  Finish();
+  WalkOn();
+  if (characterType == CharacterType::Player) PostEvent(this, EventID::Win);
+}
+
+void CharacterRedGreenLight::Finish() {
+  LeaveRace(State::Won);
+  Manager().AddWinPlayer(this);
+}
+
+Routine CharacterRedGreenLight::WalkOn() {
+  PlayRun(kWalkOnSpeed);
+  const float stop = node->Position().x - Random().Range(kShortestWalkOn, kLongestWalkOn);
+  co_await node->MoveXTo(stop, AtSpeed(kWalkOnSpeed)).Linear();
+  Celebrate();
+}
+
+void CharacterRedGreenLight::Celebrate() {
+  characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Dances), true);
+  Shot("YeahMarbles");
+}
+
+void CharacterRedGreenLight::Lose() {
+  if (!IsRacing()) return;
+  LeaveRace(State::Lost);
+  Idle();
+}
+
+// --- The scan
+
+void CharacterRedGreenLight::OnTriggerStay(Collider& other) {
+  if (other.HasTag("BossScan") && IsRacing() && IsMoving() && !Manager().AreGuardsDown()) OnSeenMoving();
+}
+
+void CharacterRedGreenLight::OnSeenMoving() {
+  if (!caught.IsRunning()) caught = DelaySetDead();
+}
+
+// Crossing the line in the meantime stops this routine, and so saves the runner.
+Routine CharacterRedGreenLight::DelaySetDead() {
+  Manager().Shoot();
+  characterAnimationControl->characterSkeleton->Flash();
+  co_await Seconds(Random().Range(kShortestReprieve, kLongestReprieve));
+  Fall();
+}
+
+void CharacterRedGreenLight::Dead() {
+  if (!IsRacing()) return;
+  Manager().Shoot();
+  Fall();
+}
+
+void CharacterRedGreenLight::Fall() {
+  LeaveRace(State::Dead);
+  characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Die), false);
+  SplashPaint(node->Position());
+  Shot("Blood");
+  Shot("Die");
+  shadowFakeSpriteRender->SetLocalPosition(kFallenShadow);
+  name->SetActive(false);
+  if (characterType == CharacterType::Player) PostEvent(this, EventID::PlayerDead);
+}
+
+void CharacterRedGreenLight::Revive() {
+  state = State::Racing;
+  canMove = true;
+  StopMove();
+  charCollider->SetEnabled(true);
+  name->SetActive(true);
+  shadowFakeSpriteRender->SetLocalPosition({});
+}
+
+}  // namespace nine
