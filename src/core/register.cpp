@@ -11,11 +11,13 @@
 #include "core/effects/depth_sorting.h"
 #include "core/effects/effect_manager.h"
 #include "core/effects/time_manager.h"
+#include "core/flow/lose_popup.h"
 #include "core/flow/network_manager.h"
 #include "core/flow/scene_keeping.h"
 #include "core/flow/scene_load_manager.h"
 #include "core/flow/splash_scene_manager.h"
 #include "core/flow/tip_ad_presenter.h"
+#include "core/flow/win_popup.h"
 #include "core/item_spin/item_slot.h"
 #include "core/item_spin/spin_item_game_popup.h"
 #include "core/level/level_clock.h"
@@ -37,7 +39,7 @@ void RegisterCore(Registry& registry) {
   // The start-up, the adverts and the result screens.
   registry.Add<NetworkManager, SplashSceneManager, SplMenu, TipAdPresenter>();
   registry.Add<GameSceneManager, LoadingPanel, PersistentRoot, QuorvelSceneManager>();
-  registry.Add<CurrencyFlight>();
+  registry.Add<CurrencyFlight, LosePopup, MultiplierBar, SkinProgressBar, WinPopup>();
 
   // Levels and their items.
   registry.Add<LevelClock, PlayerMoveIn, StartLevelUI>();

@@ -1,0 +1,96 @@
+#include "core/flow/global_ui_info.h"
+#include "engine/ui/label.h"
+#include "framework/ads/api.h"
+#include "framework/ui/canvas_manager.h"
+#include "result_fixture.h"
+
+namespace nine {
+namespace {
+
+using enum ModeGameType;
+using testing::Contains;
+using testing::IsEmpty;
+
+std::string Countdown() { return ResultGame::Find("waitTimeReviveText").Get<Label>()->Text(); }
+
+TEST(Lose, OnlyTwoModesHeedTheFlagAgainstARevive) {
+  for (const auto& [mode, offered] :
+       {std::pair{RedGreenLight, false}, {Battle, false}, {DalgonaCandy, true}, {ZombieAttack, true}}) {
+    ResultGame run(mode);
+    run.Level().canRevive = true;
+    CanvasManager::Push(GlobalUIInfo::LosePopup, {false});
+    run.game.Step(0.5f);
+    EXPECT_EQ(run.Shows("btnRevive"), offered) << InfoOf(mode).title;
+    EXPECT_EQ(run.Shows("btnReplayNewMode"), !offered) << InfoOf(mode).title;
+  }
+}
+
+TEST(Lose, AReplayCountsOneLossHoweverFastItIsTapped) {
+  ResultGame run(DalgonaCandy);
+  run.Level().canRevive = true;
+  run.Lose();
+  EXPECT_FALSE(run.Shows("btnReplay"));
+  run.game.Step(3);
+  EXPECT_TRUE(run.Shows("btnReplay"));
+
+  run.ClickTogether({"btnReplay", "btnReplay", "btnRevive"});
+  playtest::WatchAdvert(run.game);
+  run.game.Step(3);
+  EXPECT_EQ(GameData::I().Losses(DalgonaCandy), 1);
+  EXPECT_EQ(GameData::I().Diamond(), 0);
+  EXPECT_THAT(run.game.Events(), Contains("Lv_Failed_Candy_1").Times(1));
+  EXPECT_EQ(run.reloads, 1);
+}
+
+TEST(Lose, AReviveHandsTheLevelBackAndCountsNoLoss) {
+  ResultGame run(RunRun);
+  run.Level().canRevive = true;
+  run.Lose();
+  run.ClickTogether({"btnRevive", "btnRevive", "btnReplay"});
+  playtest::WatchAdvert(run.game);
+  EXPECT_FALSE(run.Level().IsDecided());
+  EXPECT_THAT(playtest::OpenScreens(), IsEmpty());
+  EXPECT_TRUE(API::Instance().IsBannerShowing());
+  EXPECT_EQ(GameData::I().Losses(RunRun), 0);
+  EXPECT_EQ(GameData::I().Diamond(), 1);
+  EXPECT_THAT(run.game.Events(), Contains("Lv_ReviveAd_Run_1"));
+}
+
+TEST(Lose, TheReviveIsWithdrawnOnceTheModeNoLongerAllowsIt) {
+  ResultGame run(RedGreenLight);
+  run.Level().canRevive = true;
+  run.Lose();
+  EXPECT_TRUE(run.Shows("btnRevive"));
+  run.Level().canRevive = false;
+  run.game.Step(4);
+  EXPECT_FALSE(run.Shows("btnRevive") || run.Shows("btnReplay"));
+  EXPECT_TRUE(run.Shows("btnReplayNewMode"));
+}
+
+TEST(Lose, BattlesCountdownWaitsForAVideoStartsAfreshAndRunsOutIntoAReplay) {
+  ResultGame run(Battle);
+  run.Level().canRevive = true;
+  run.Lose();
+  run.game.Step(3);
+  run.game.Tap("btnRevive");
+  playtest::SkipAdvert(run.game);
+  EXPECT_EQ(Countdown(), "2");
+  run.game.Step(1.2f);
+  EXPECT_EQ(Countdown(), "1");
+  run.game.Tap("btnRevive");
+  playtest::WatchAdvert(run.game);
+
+  run.Lose();
+  EXPECT_EQ(Countdown(), "5");
+  run.game.Step(5.2f);
+  EXPECT_EQ(Countdown(), "0");
+  EXPECT_EQ(GameData::I().Losses(Battle), 0);
+  run.game.Step(0.5f);
+  playtest::SkipAdvert(run.game);
+  run.game.Step(2);
+  EXPECT_EQ(GameData::I().Losses(Battle), 1);
+  EXPECT_EQ(run.reloads, 1);
+}
+
+}  // namespace
+}  // namespace nine
