@@ -2,8 +2,8 @@
 
 #include "core/data/game_data.h"
 #include "core/flow/global_ui_info.h"
+#include "core/flow/scene_keeping.h"
 #include "core/flow/splash_scene_manager.h"
-#include "engine/data/assets.h"
 #include "engine/device/device.h"
 #include "engine/ui/survey.h"
 #include "framework/ads/api.h"
@@ -21,11 +21,6 @@ using playtest::IsOpen;
 using testing::Contains;
 using testing::IsEmpty;
 
-void UseBareHub(World&) {
-  Assets().Supply("prefabs/ui/Popup/SelectModePopup.json",
-                  R"({"components": {"BaseUIMenu": {"UILayer": "Popup"}}})");
-}
-
 struct Splash : testing::Test {
   Splash() {
     SplashSceneManager::OnCrossPromotion().Connect(&game, [this] { ++promotions; });
@@ -37,7 +32,7 @@ struct Splash : testing::Test {
 
   static bool IsHubOpen() { return IsOpen(GlobalUIInfo::SelectModePopup); }
 
-  playtest::Driver game{{.prepare = UseBareHub}};
+  playtest::Driver game;
   int promotions = 0;
 };
 
@@ -96,6 +91,18 @@ TEST_F(Splash, AnAdvertCardCountsDownAndCoversWhatIsBeneath) {
   game.Step(0.1f);
   EXPECT_EQ(answer, true);
   EXPECT_TRUE(FindButton("retryButton"));
+}
+
+TEST_F(Splash, ASecondPersistentRootGoesAndALoadingPanelHidesItself) {
+  const Ref<Node> copy = &World::Current().Scene().AddChild("Copy");
+  copy->Add<PersistentRoot>();
+  Node& panel = World::Current().Scene().AddChild("Panel");
+  panel.Add<LoadingPanel>();
+  game.Step(19.9f);
+  EXPECT_FALSE(copy);
+  EXPECT_TRUE(panel.IsActive());
+  game.Step(0.2f);
+  EXPECT_FALSE(panel.IsActive());
 }
 
 }  // namespace
