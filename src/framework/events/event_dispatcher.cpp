@@ -13,7 +13,7 @@ void EventDispatcher::RegisterListener(EventID id, Owner owner, Listener listene
 
 void EventDispatcher::RemoveListener(EventID id, Owner owner) {
   const Registrations& listeners = LiveListeners(id);
-  if (listeners.empty()) return LogWarning("RemoveListener, event : {}, no listener found", NameOf(id));
+  if (listeners.empty()) return LogDebug("RemoveListener, event : {}, no listener found", NameOf(id));
 
   const auto found =
       std::ranges::find_if(listeners, [&](const auto& entry) { return entry->owner == owner; });
@@ -22,7 +22,7 @@ void EventDispatcher::RemoveListener(EventID id, Owner owner) {
 
 void EventDispatcher::PostEvent(EventID id, Component* sender, const EventParam& param) {
   const Registrations audience = LiveListeners(id);
-  if (audience.empty()) return LogWarning("PostEvent, event : {}, no listener for this event", NameOf(id));
+  if (audience.empty()) return LogDebug("PostEvent, event : {}, no listener for this event", NameOf(id));
 
   for (const auto& entry : audience) {
     if (!entry->owner) continue;
