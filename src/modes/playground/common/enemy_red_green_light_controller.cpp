@@ -40,7 +40,7 @@ void EnemyRedGreenLightController::Dead() {
   isDead = true;
   StopRoutines();
   characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Die), false);
-  SplashPaint(node->Position());
+  SplashPaint(*mainSkeleton);
   Shot("Die");
 }
 

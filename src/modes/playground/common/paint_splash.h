@@ -3,15 +3,21 @@
 
 #include <string>
 
+#include "engine/skeleton/skeleton.h"
 #include "framework/pool/content_mgr.h"
 
 namespace nine {
 
-// In one of six colours, over the head of a figure that stands at `feet`.
-inline void SplashPaint(Vec2 feet) {
+// In one of six colours, over the figure's head and to its size.
+inline void SplashPaint(const Skeleton& figure) {
   constexpr int kColours = 6;
   constexpr float kSeconds = 1.5f;
-  ContentMgr::Show("Blood" + std::to_string(Random().Range(0, kColours)), feet + Vec2(0, 2), kSeconds);
+  constexpr float kUsualScale = 0.45f;  // At which a figure is 2 units tall.
+
+  const float size = Length(figure.node->WorldTransform().y) / kUsualScale;
+  const std::string key = "Blood" + std::to_string(Random().Range(0, kColours));
+  const Ref<Node> splash = ContentMgr::Show(key, figure.node->Position() + Vec2(0, 2 * size), kSeconds);
+  if (splash) splash->SetScale(size);
 }
 
 }  // namespace nine

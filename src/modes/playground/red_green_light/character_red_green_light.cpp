@@ -15,7 +15,7 @@ constexpr float kShortestWalkOn = 3, kLongestWalkOn = 4;
 constexpr float kWalkOnSpeed = 1;
 constexpr float kStrideSpeed = 1.3f;  // The speed that the run moves suit at their own pace.
 constexpr float kSlowestStride = 0.6f;
-constexpr Vec2 kFallenShadow{-0.5f, 0};
+constexpr float kFallBack = 0.5f;  // How far behind its feet a fallen runner lies.
 
 RedGreenLightModeManager& Manager() { return RedGreenLightModeManager::Instance(); }
 
@@ -153,10 +153,10 @@ void CharacterRedGreenLight::Dead() {
 void CharacterRedGreenLight::Fall() {
   LeaveRace(State::Dead);
   characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Die), false);
-  SplashPaint(node->Position());
+  SplashPaint(*characterAnimationControl->characterSkeleton);
   Shot("Blood");
   Shot("Die");
-  shadowFakeSpriteRender->SetLocalPosition(kFallenShadow);
+  shadowFakeSpriteRender->SetLocalPosition({-kFallBack * float(moveDirection), 0});
   name->SetActive(false);
   if (characterType == CharacterType::Player) PostEvent(this, EventID::PlayerDead);
 }

@@ -103,10 +103,15 @@ Routine HeroMovesRedGreenLight::SilkShoot() {
   characterAnimationControl->SetAnimationWithLoopCount(CharacterState::SpiderShoot, false);
   for (int guard = 0; guard < kGuards; ++guard) {
     co_await characterAnimationControl->UntilEvent();
-    Shot("Spiderman_shoot");
-    Throw(fire[guard], guard).OnComplete(this, [this, guard] { fire[guard]->SetParent(enemyPos[guard]); });
+    ThrowYarn(guard);
   }
   co_await characterAnimationControl->UntilDone();
+}
+
+Routine HeroMovesRedGreenLight::ThrowYarn(int guard) {
+  Shot("Spiderman_shoot");
+  co_await Throw(fire[guard], guard);
+  fire[guard]->SetParent(enemyPos[guard]);
 }
 
 Routine HeroMovesRedGreenLight::IronmanShoot() {
@@ -134,11 +139,16 @@ Routine HeroMovesRedGreenLight::HulkShoot() {
   for (int guard = 0; guard < kGuards; ++guard) {
     if (guard > 0) co_await Seconds(kBeat);
     co_await characterAnimationControl->UntilEvent(CharacterState::HulkMode1);
-    Shot("ThrowHulk");
-    Throw(hulkFire[guard], guard).OnComplete(this, [this, guard] { hulkFire[guard]->SetActive(false); });
+    ThrowRock(guard);
   }
   co_await characterAnimationControl->UntilDone();
   runner->Idle();
+}
+
+Routine HeroMovesRedGreenLight::ThrowRock(int guard) {
+  Shot("ThrowHulk");
+  co_await Throw(hulkFire[guard], guard);
+  hulkFire[guard]->SetActive(false);
 }
 
 Routine HeroMovesRedGreenLight::ThorShoot() {
@@ -168,11 +178,11 @@ Routine HeroMovesRedGreenLight::ThrowAndCatch(Ref<Node> missile, int guard, cons
   co_await characterAnimationControl->UntilDone(catchMove);
 }
 
-Tween HeroMovesRedGreenLight::Throw(Ref<Node> missile, int guard) {
+Routine HeroMovesRedGreenLight::Throw(Ref<Node> missile, int guard) {
   missile->SetPosition(Hand());
   missile->SetActive(true);
-  const Tween flight = missile->MoveTo(enemyPos[guard]->Position(), AtSpeed(webSpeed)).Linear();
-  return flight.OnComplete(this, [this, guard] { Strike(guard); });
+  co_await missile->MoveTo(enemyPos[guard]->Position(), AtSpeed(webSpeed)).Linear();
+  Strike(guard);
 }
 
 void HeroMovesRedGreenLight::Strike(int guard) {
@@ -194,9 +204,9 @@ Routine HeroMovesRedGreenLight::NarutoRun() {
   for (const Ref<Node> point : narutoTelePos) {
     if (point->Position().x >= node->Position().x) continue;
     co_await Seconds(kBeat);
-    const Callback<> swap{this, [this, point] { SwapTo(point->Position()); }};
-    characterAnimationControl->SetAnimationWithEvent(CharacterState::NarutoMode1, false, 1, swap);
-    co_await Seconds(kBeat);
+    co_await characterAnimationControl->UntilEvent(CharacterState::NarutoMode1);
+    SwapTo(point->Position());
+    co_await characterAnimationControl->UntilDone();
     run();
   }
   // Crossing the line ends the move.
@@ -209,7 +219,6 @@ void HeroMovesRedGreenLight::RunForTheLine() {
 }
 
 void HeroMovesRedGreenLight::SwapTo(Vec2 place) {
-  if (!runner->IsRacing()) return;
   Shot("Naruto_mode1");
   Puff(node->Position());
   // He may have run past it since he chose it.
@@ -223,6 +232,7 @@ Routine HeroMovesRedGreenLight::GokuTele() {
   co_await characterAnimationControl->UntilDone(CharacterState::GokuMode1Start);
   Shot("Naruto_mode1");
   Puff(node->Position());
+  runner->Finish();
   ArriveAt(endPosNaruto->Position(), CharacterState::GokuMode1End);
 }
 
@@ -234,17 +244,17 @@ Routine HeroMovesRedGreenLight::TheFlashRun() {
   dashTrail->node->SetActive(true);
   dashTrail->points = {node->Position() + kChest, end + kChest};
   dashTrail->node->FadeTo(0, kBeat);
+  runner->Finish();
   ArriveAt(end, CharacterState::FlashMode1End);
 }
 
-void HeroMovesRedGreenLight::ArriveAt(Vec2 place, const char* arrival) {
-  runner->Finish();
+// Finishing ends the move that called it, so this is a routine of its own, begun afterwards.
+Routine HeroMovesRedGreenLight::ArriveAt(Vec2 place, const char* arrival) {
   node->SetPosition(place);
   ContentMgr::Show("Dust", place, kEffectSeconds);
-  characterAnimationControl->SetAnimation(arrival, false, 1, {this, [this] {
-                                                                runner->Celebrate();
-                                                                PostEvent(runner.Get(), EventID::Win);
-                                                              }});
+  co_await characterAnimationControl->UntilDone(arrival);
+  runner->Celebrate();
+  PostEvent(runner.Get(), EventID::Win);
 }
 
 }  // namespace nine

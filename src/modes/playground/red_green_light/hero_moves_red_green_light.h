@@ -44,13 +44,15 @@ class HeroMovesRedGreenLight final : public Component {
   void OnLateUpdate() override;
 
   // From the hand. The guard falls as it arrives.
-  Tween Throw(Ref<Node> missile, int guard);
+  Routine Throw(Ref<Node> missile, int guard);
+  Routine ThrowYarn(int guard);
+  Routine ThrowRock(int guard);
   Routine ThrowAndCatch(Ref<Node> missile, int guard, const char* throwMove, const char* catchMove);
   Routine FlashBeam(int guard);
   void Strike(int guard);
   void RunForTheLine();
   void SwapTo(Vec2 place);
-  void ArriveAt(Vec2 place, const char* arrival);
+  Routine ArriveAt(Vec2 place, const char* arrival);
   Vec2 Hand() const;
 
   Ref<CharacterRedGreenLight> runner;

@@ -1,0 +1,158 @@
+#include "engine/ui/survey.h"
+#include "modes/playground/red_green_light/red_green_light_mode_manager.h"
+#include "modes/support/finished_mode.h"
+
+namespace nine {
+namespace {
+
+using namespace playtest;
+using enum ItemGameType;
+using testing::Contains;
+
+constexpr ModeGameType kMode = ModeGameType::RedGreenLight;
+
+INSTANTIATE_TEST_SUITE_P(RedGreenLight, FinishedMode,
+                         testing::Values(ModeRow{
+                             .mode = kMode, .levels = 30, .revives = true, .hasWheel = true}));
+
+// The first level's first song ends 5 s after the first press, and the scan comes on 0.7 s later.
+constexpr float kFirstScan = 5.7f;
+
+class RedGreenLight : public ModeTest {
+ protected:
+  static RedGreenLightModeManager& Manager() { return RedGreenLightModeManager::Instance(); }
+  static PlayerRedGreenLightController& Player() { return *Manager().playerRedGreenLight; }
+  static LevelClock& Clock() { return *Manager().Countdown(); }
+
+  void LineUp(const Attempt& attempt = {}) {
+    Start(kMode, attempt);
+    ASSERT_TRUE(driver->StepUntil([] { return Manager().IsCharacterStartMoveDone(); }, 5));
+    driver->Frame();
+  }
+
+  void Press() { driver->Down(WindowSize() / 2.f); }
+  void UseItem() { driver->Tap("itemGameButton"); }
+
+  void RunFor(float seconds) {
+    Press();
+    driver->Step(seconds);
+    driver->Up();
+  }
+};
+
+TEST_F(RedGreenLight, ARunnerStillSlidingWhenTheScanComesOnIsShot) {
+  for (const auto [letGoBefore, shot] : {std::pair{0.5f, false}, {0.25f, true}}) {
+    LineUp();
+    RunFor(kFirstScan - letGoBefore);
+    driver->Step(2);
+    EXPECT_EQ(Player().IsDead(), shot) << letGoBefore;
+  }
+}
+
+TEST_F(RedGreenLight, CrossingTheLineBeforeTheCorkArrivesWins) {
+  LineUp();
+  Press();
+  driver->Step(kFirstScan + 0.1f);
+  Player().node->SetPosition({-4.5f, Player().node->Position().y});
+  driver->Until(kWinScreen, 5);
+  EXPECT_FALSE(Player().IsDead());
+  EXPECT_EQ(Manager().PlayerRank()->rankPlayer, 1);
+  EXPECT_EQ(Manager().PlayerRank()->totalPlayer, 20);
+}
+
+TEST_F(RedGreenLight, SongsGoByTheTimePlayedAndStartOverAfterTheLast) {
+  Launch({.scene = "Empty"});
+  const LevelRedGreenLightInfo level{
+      .listConfigTimeAttackNormal = {{10, FindClip("DollSong_3.0")}, {20, FindClip("DollSong_1.5")}}};
+  for (const auto [played, length] : {std::pair{0, 3.f}, {10, 3.f}, {11, 1.5f}, {20, 1.5f}, {21, 3.f}})
+    EXPECT_NEAR(level.ChooseSong(played).length, length, 0.01f) << played;
+  EXPECT_FALSE(LevelRedGreenLightInfo().ChooseSong(0));
+}
+
+TEST_F(RedGreenLight, TheseItemsLetThePlayerRunThroughEveryScan) {
+  const std::pair<ItemGameType, int> kItemsAndHeroes[] = {
+      {Shield, 0},      {Smaller, 0},       {Gun, 0},       {LongPunch, 0}, {SilkShoot, 1},
+      {NinjaTele, 2},   {LaserShoot, 3},    {HulkStone, 4}, {HulkRun, 4},   {GokuTele, 5},
+      {HammerThrow, 6}, {ShurikenThrow, 7}, {CapShield, 9}, {FlashRun, 10}};
+  for (const auto [item, hero] : kItemsAndHeroes) {
+    SCOPED_TRACE(NameOf(item));
+    LineUp({.level = 28, .hero = hero, .item = item});
+    UseItem();
+    ASSERT_TRUE(driver->StepUntil([] { return !Manager().waitToSpinItem; }, 10));
+    Press();
+    driver->Until(kWinScreen, 20);
+    EXPECT_GE(Manager().PlayerRank()->rankPlayer, 1);
+  }
+}
+
+TEST_F(RedGreenLight, AShieldBreaksOnceInEachScan) {
+  LineUp({.item = Shield});
+  UseItem();
+  driver->Step(4);
+  RunFor(11);  // Through the scans at 5.7 and 12.9 s.
+  EXPECT_EQ(TimesHeard("DestroyShield"), 2);
+}
+
+TEST_F(RedGreenLight, AnItemStartsTheLevelButNotTheRunner) {
+  LineUp({.item = MoreTime});
+  UseItem();
+  driver->Step(1.1f);
+  EXPECT_FALSE(Player().IsMoving());
+  EXPECT_THAT(VisibleTexts(), Contains("01:29"));
+  EXPECT_THAT(driver->Events(), Contains(testing::HasSubstr("LVStartCount_RGL_1")));
+}
+
+TEST_F(RedGreenLight, SprintDoublesTheGroundCovered) {
+  const auto distance = [&](ItemGameType item) {
+    LineUp({.item = item});
+    UseItem();
+    const float start = Player().node->Position().x;
+    RunFor(3);
+    return start - Player().node->Position().x;
+  };
+  EXPECT_NEAR(distance(SpeedBooster) / distance(MoreTime), 2, 0.05f);
+}
+
+TEST_F(RedGreenLight, ADeathEndsAHeroMoveAndTheRevivedRunnerStandsAndObeys) {
+  LineUp({.hero = 6, .item = HammerThrow});
+  Press();
+  driver->Step(kFirstScan + 0.1f);
+  driver->Down(*FindButton("itemGameButton"), 1);
+  driver->Up(1);
+  driver->Up();  // Unheard, since the move is under way.
+  ASSERT_TRUE(Manager().waitToSpinItem);
+  driver->Until(kLoseScreen, 3);
+  EXPECT_FALSE(Player().node->Find("thorHammer")->IsActive());
+
+  Revive();
+  driver->Step(1);
+  EXPECT_FALSE(Player().IsMoving());
+  Press();
+  driver->Step(0.1f);
+  EXPECT_TRUE(Player().IsMoving());
+}
+
+TEST_F(RedGreenLight, TimeOutFellsEveryoneStillRacingAndOffersNoRevive) {
+  LineUp();
+  RunFor(0.1f);
+  driver->Step(10);  // The fastest bots are about to finish, and do so during the clean-up.
+  Clock().EndCountDown();
+  driver->Step(8);
+  for (const auto& runner : Manager().node->Parent()->GetAllBelow<CharacterRedGreenLight>())
+    EXPECT_FALSE(runner->IsRacing());
+  EXPECT_TRUE(IsOpen(kLoseScreen));
+  EXPECT_FALSE(FindButton("btnRevive"));
+}
+
+TEST_F(RedGreenLight, TheReviveOfferGoesWhenTheClockRunsOutUnderIt) {
+  LineUp();
+  Autoplay(*driver, Outcome::Lose);
+  driver->Step(1);
+  ASSERT_TRUE(FindButton("btnRevive"));
+  driver->Step(float(Clock().TimeCountDown() + 1));
+  EXPECT_FALSE(FindButton("btnRevive"));
+  EXPECT_EQ(ResultScreens(), 1);
+}
+
+}  // namespace
+}  // namespace nine
