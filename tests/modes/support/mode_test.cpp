@@ -45,13 +45,17 @@ void ModeTest::LeaveResult() {
   constexpr int kTries = 60;
   const Ref<LevelManager> played = LevelManager::Current();
   for (int tries = 0; tries < kTries && (played || SceneLoadManager::Instance().IsLoading()); ++tries) {
-    for (const auto* button : {"loseItBtn", "btnReplay", "btnReplayNewMode", "closeButton"}) {
-      if (played && FindButton(button)) driver->Tap(button);
-    }
+    if (played) TapAnyOf({"loseItBtn", "btnReplay", "btnReplayNewMode", "closeButton", "closeBtn"});
     SkipAdvert(*driver);
     driver->Step(0.5f);
   }
   ASSERT_FALSE(played) << "stuck on " << testing::PrintToString(OpenScreens());
+}
+
+void ModeTest::TapAnyOf(std::initializer_list<std::string_view> buttons) {
+  for (const std::string_view button : buttons) {
+    if (FindButton(button)) return driver->Tap(button);
+  }
 }
 
 int ModeTest::ResultScreens() {
