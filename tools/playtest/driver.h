@@ -71,6 +71,8 @@ class Driver final : public Object {
   void Hub();
   // Then taps the card of that mode, twice if it is locked, and waits until its scene has faded in.
   void Enter(int mode);
+  // Taps the button that dismisses the top popup, if one is within reach.
+  void TapWayOut();
 
   // --- The window manager
 

@@ -14,9 +14,7 @@ namespace nine::playtest {
 namespace {
 
 constexpr float kPatienceSeconds = 30;
-constexpr float kGlanceSeconds = 0.25f;  // Long enough for the hub to open whatever it has in store.
-constexpr std::array kWaysOut{"okButton", "claimButton", "closeButton", "closeBtn", "noThanksButton"};
-
+constexpr float kGlanceSeconds = 0.25f;
 Ref<SelectModePopup> OpenHub() {
   const Ref<BaseUIMenu> screen = CanvasManager::IsSpecificUIShown(GlobalUIInfo::SelectModePopup);
   return screen ? screen->node->Get<SelectModePopup>() : nullptr;
@@ -31,12 +29,18 @@ bool IsHubClear() {
 void TapCoverAway(Driver& driver) {
   SkipAdvert(driver);
   if (!OpenHub() || OpenScreens().back() == GlobalUIInfo::SelectModePopup) return;
-  for (const char* name : kWaysOut) {
-    if (const std::optional<Vec2> pixel = FindButton(name)) return driver.TapAt(*pixel);
-  }
+  driver.TapWayOut();
 }
 
 }  // namespace
+
+void Driver::TapWayOut() {
+  constexpr std::array kWaysOut{"okButton", "claimButton",    "closeButton",
+                                "closeBtn", "noThanksButton", "resumeButton"};
+  for (const char* name : kWaysOut) {
+    if (const std::optional<Vec2> pixel = FindButton(name)) return TapAt(*pixel);
+  }
+}
 
 void Driver::Hub() {
   for (float waited = 0; waited < kPatienceSeconds; waited += kGlanceSeconds) {

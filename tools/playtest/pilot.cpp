@@ -84,7 +84,9 @@ void Pilot::AnswerItemWheel() {
 void Pilot::Frame() {
   if (IsOpen(kWinScreen)) throw Landed{Outcome::Win};
   if (IsOpen(kLoseScreen)) throw Landed{Outcome::Lose};
-  if (float(frame) * kFrameSeconds >= flight.seconds) throw Failure("no result after {} s", flight.seconds);
+  if (float(frame) * kFrameSeconds >= flight.seconds)
+    throw Failure("no result after {} s, with {} on top", flight.seconds,
+                  OpenScreens().empty() ? "no screen" : OpenScreens().back());
 
   for (; !actions.empty() && actions.front().frame <= frame; actions.pop_front())
     driver->Send(actions.front().event);

@@ -54,7 +54,7 @@ void FinishedMode::TidyUp() {
   for (int second = 0; second < kSeconds; ++second) {
     SkipAdvert(*driver);
     if (ResultScreens() > 0) LeaveResult();
-    TapAnyOf({"closeButton", "closeBtn", "resumeButton"});
+    driver->TapWayOut();
     driver->Step(1);
   }
   if (GameData::I().GameMode() != Mode()) LoadMode(*driver, Mode());

@@ -9,6 +9,18 @@ namespace nine {
 using namespace playtest;
 using testing::IsEmpty;
 
+namespace {
+
+// A reward may have opened over the result screen.
+void Decline(Driver& driver) {
+  for (const char* button : {"loseItBtn", "btnReplay", "btnReplayNewMode"}) {
+    if (FindButton(button)) return driver.Tap(button);
+  }
+  driver.TapWayOut();
+}
+
+}  // namespace
+
 void ModeTest::Launch(const playtest::Setup& setup) {
   Quit();
   driver.emplace(setup);
@@ -45,17 +57,11 @@ void ModeTest::LeaveResult() {
   constexpr int kTries = 60;
   const Ref<LevelManager> played = LevelManager::Current();
   for (int tries = 0; tries < kTries && (played || SceneLoadManager::Instance().IsLoading()); ++tries) {
-    if (played) TapAnyOf({"loseItBtn", "btnReplay", "btnReplayNewMode", "closeButton", "closeBtn"});
+    if (played) Decline(*driver);
     SkipAdvert(*driver);
     driver->Step(0.5f);
   }
   ASSERT_FALSE(played) << "stuck on " << testing::PrintToString(OpenScreens());
-}
-
-void ModeTest::TapAnyOf(std::initializer_list<std::string_view> buttons) {
-  for (const std::string_view button : buttons) {
-    if (FindButton(button)) return driver->Tap(button);
-  }
 }
 
 int ModeTest::ResultScreens() {

@@ -33,8 +33,6 @@ class ModeTest : public testing::Test {
   void Revive();
   // Declines whatever the win or lose screen offers, and waits for the scene to load again.
   void LeaveResult();
-  // The first that is within reach, if any is.
-  void TapAnyOf(std::initializer_list<std::string_view> buttons);
 
   // How many of the win and lose screens are open.
   static int ResultScreens();
