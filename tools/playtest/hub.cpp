@@ -14,7 +14,8 @@ namespace nine::playtest {
 namespace {
 
 constexpr float kPatienceSeconds = 30;
-constexpr float kGlanceSeconds = 0.25f;
+constexpr float kGlanceSeconds = 0.25f;  // Long enough for the hub to open whatever it has in store.
+
 Ref<SelectModePopup> OpenHub() {
   const Ref<BaseUIMenu> screen = CanvasManager::IsSpecificUIShown(GlobalUIInfo::SelectModePopup);
   return screen ? screen->node->Get<SelectModePopup>() : nullptr;

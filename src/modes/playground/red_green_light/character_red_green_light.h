@@ -51,6 +51,7 @@ class CharacterRedGreenLight : public Component {
   virtual std::string_view RunAnimation() const;
 
   Ref<CharacterAnimationController> characterAnimationControl;
+  Ref<Node> name;       // The number over its head, and the player's marker.
   float moveSpeed = 1;  // Units a second.
   bool canMove = false;
 
@@ -71,7 +72,6 @@ class CharacterRedGreenLight : public Component {
 
   Ref<Collider> charCollider;
   Ref<Body> charRigidBody;
-  Ref<Node> name;
   Ref<Node> shadowFakeSpriteRender;
   Ref<ParticleEmitter> dust;
   int moveDirection = -1;

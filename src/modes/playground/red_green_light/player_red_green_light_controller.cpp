@@ -53,6 +53,7 @@ void PlayerRedGreenLightController::ActiveShield() {
 void PlayerRedGreenLightController::Invisible() {
   isInvisible = true;
   node->ScaleTo(kShrunkScale, kShrinkSeconds);
+  name->ScaleTo(1 / kShrunkScale, kShrinkSeconds);  // So that the player can still be found.
 }
 
 void PlayerRedGreenLightController::Attack() {
