@@ -5,8 +5,14 @@
 #include "home/mode_select/select_mode_popup.h"
 #include "home/piggy_bank/free_gift_popup.h"
 #include "home/piggy_bank/not_enught_coin_popup.h"
+#include "home/piggy_bank/pig_bank.h"
+#include "home/piggy_bank/piggy_popup.h"
 #include "home/settings/first_profile_popup.h"
 #include "home/settings/setting_popup.h"
+#include "home/skins/new_skin_popup.h"
+#include "home/skins/skin_item_home.h"
+#include "home/skins/skin_shop_popup.h"
+#include "home/skins/start_content.h"
 
 namespace nine {
 
@@ -16,9 +22,21 @@ void RegisterHome(Registry& registry) {
 
   registry.Add<FreeGiftPopup>();
   registry.Add<NotEnughtCoinPopup>();
+  registry.Add<PigBank>();
+  registry.Add<PiggyPopup>();
 
   registry.Add<FirstProfilePopup>();
   registry.Add<SettingPopup>();
+
+  registry.Add<Dancer>();
+  registry.Add<HomeSetting>();
+  registry.Add<ItemSkinUI>();
+  registry.Add<LoadIconSkinById>();
+  registry.Add<NewSkinPopup>();
+  registry.Add<RanDomSkin>();
+  registry.Add<SkinItemHome>();
+  registry.Add<SkinShopPopup>();
+  registry.Add<StartContent>();
 }
 
 }  // namespace nine
