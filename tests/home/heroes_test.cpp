@@ -16,9 +16,10 @@ using playtest::IsOpen;
 using testing::AnyOf;
 
 bool IsOnScreen(int hero) {
-  return std::ranges::any_of(World::Current().Scene().GetAllBelow<Skeleton>(), [&](const Ref<Skeleton>& figure) {
-    return figure->node->IsActiveInTree() && figure->RigName() == HeroOf(hero).rig;
-  });
+  return std::ranges::any_of(World::Current().Scene().GetAllBelow<Skeleton>(),
+                             [&](const Ref<Skeleton>& figure) {
+                               return figure->node->IsActiveInTree() && figure->RigName() == HeroOf(hero).rig;
+                             });
 }
 
 void ExpectWornInALevel(HubGame& hub, int hero) {

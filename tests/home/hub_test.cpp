@@ -74,7 +74,8 @@ TEST(Hub, TheFirstChoiceStands) {
   ReplaceScene(RopeRescue);
   ReplaceScene(TugOfWar);
   hub.Record().SetDiamond(99);
-  for (const char* name : {"ropeRescueModeButton", "redGreenLightModeButton", "tugOfWarModeButton", "closeButton"})
+  for (const char* name :
+       {"ropeRescueModeButton", "redGreenLightModeButton", "tugOfWarModeButton", "closeButton"})
     World::Current().Scene().FindBelow(name)->Get<Button>()->clicked.Emit();
   hub.game.Step(2);
   EXPECT_EQ(World::Current().SceneName(), InfoOf(RopeRescue).scene);

@@ -28,8 +28,9 @@ TEST(Settings, TheNumberIsUpToThreeDigits) {
   HubGame hub;
   hub.Tap("settingBtn");
   const Ref<TextField> field = CanvasManager::GetCurrentMenu()->node->GetBelow<TextField>();
-  const std::pair<std::string, std::string> kCases[] = {
-      {"7", "007"}, {"42", "042"}, {"123", "123"}, {"", "123"}, {"-5", "123"}, {"4x", "123"}, {"99999999999", "123"}};
+  const std::pair<std::string, std::string> kCases[] = {{"7", "007"},          {"42", "042"}, {"123", "123"},
+                                                        {"", "123"},           {"-5", "123"}, {"4x", "123"},
+                                                        {"99999999999", "123"}};
   for (const auto& [typed, stored] : kCases) {
     field->edited.Emit(typed);
     EXPECT_EQ(hub.Record().NumberIndexPlayer(), stored) << typed;

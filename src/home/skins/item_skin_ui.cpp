@@ -28,7 +28,8 @@ void ItemSkinUI::Describe(Fields& fields) {
 }
 
 void ItemSkinUI::InitSkin(int page, int idItem) {
-  const std::vector<int>& skins = RemoteConfigHolder::Instance().skinshopConfig.listSkinRandompage.at(size_t(page));
+  const std::vector<int>& skins =
+      RemoteConfigHolder::Instance().skinshopConfig.listSkinRandompage.at(size_t(page));
   const int last = int(skins.size()) - 1;
   idSkin = EntryOr(skins, std::min(idItem, last));
   node->SetActive(idItem <= std::max(last, 0));

@@ -13,8 +13,8 @@ class ItemSkinUI final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  // Takes the skin at that place of that page, both from 0. Past the end of the page's list it takes the last,
-  // and hides rather than show it twice.
+  // Takes the skin at that place of that page, both from 0. Past the end of the page's list it takes the
+  // last, and hides rather than show it twice.
   void InitSkin(int page, int idItem);
   int IdSkin() const { return idSkin; }
 

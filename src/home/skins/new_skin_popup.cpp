@@ -69,8 +69,9 @@ Routine NewSkinPopup::DelayShowNothanks() {
 }
 
 void NewSkinPopup::GetAdsButtonClick() {
-  API::Instance().ShowReward({this, &NewSkinPopup::OnVideo},
-                             idSkinReward ? RewardPlaceID::GetSkinProgressWin : RewardPlaceID::GetCoinProgressWin);
+  API::Instance().ShowReward({this, &NewSkinPopup::OnVideo}, idSkinReward
+                                                                 ? RewardPlaceID::GetSkinProgressWin
+                                                                 : RewardPlaceID::GetCoinProgressWin);
 }
 
 void NewSkinPopup::OnVideo(bool watched) {

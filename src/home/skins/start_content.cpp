@@ -26,7 +26,8 @@ constexpr bool kIsSelectModeSetting = true;
 
 int PriceOf(int id, Currency currency) {
   const DiamondSkin& prices = RemoteConfigHolder::Instance().diamondSkin;
-  return EntryOr(currency == Currency::Coin ? prices.coinSkinPrices : prices.diamondSkinPrices, id, kNotForSale);
+  return EntryOr(currency == Currency::Coin ? prices.coinSkinPrices : prices.diamondSkinPrices, id,
+                 kNotForSale);
 }
 
 int VideosNeeded(int id) {
@@ -36,7 +37,9 @@ int VideosNeeded(int id) {
 // Videos watched for a hero on this panel. The shop keeps a count of its own.
 std::string ProgressKey(int id) { return fmt::format("SkinProgress{}", id); }
 int GetSkinProgress(int id) { return Preferences().GetInt(ProgressKey(id)); }
-void SetSkinProgress(int id) { Preferences().SetInt(ProgressKey(id), SaturateToInt(GetSkinProgress(id) + 1LL)); }
+void SetSkinProgress(int id) {
+  Preferences().SetInt(ProgressKey(id), SaturateToInt(GetSkinProgress(id) + 1LL));
+}
 
 // Tells the player if this build lacks the screen.
 void OpenIfAvailable(std::string_view screen) {

@@ -1,4 +1,5 @@
-// The home panel: the hero on its stand, the ways to buy one that is locked, and the doors to the other screens.
+// The home panel: the hero on its stand, the ways to buy one that is locked, and the doors to the other
+// screens.
 #pragma once
 
 #include <vector>
@@ -54,7 +55,7 @@ class StartContent final : public SceneSingleton<StartContent> {
   Ref<Label> skinProgress;
   std::vector<int> skinAdsList;  // The heroes sold for videos rather than coins.
 
-  int skinID = 0;     // On the stand.
+  int skinID = 0;      // On the stand.
   int selectedID = 0;  // The record's selection when the stand was last set.
 };
 

@@ -39,7 +39,8 @@ Routine Dancer::RandomDanceAnim() {
   for (;;) {
     const char* dance = Utils::GetRandom(CharacterState::Dances);
     if (skeleton->Current().MoveName() != dance) skeleton->Play(dance, {.loop = true});
-    for (int loops = Random().Range(fewestLoops, mostLoops + 1); loops > 0; --loops) co_await skeleton->Current();
+    for (int loops = Random().Range(fewestLoops, mostLoops + 1); loops > 0; --loops)
+      co_await skeleton->Current();
   }
 }
 
