@@ -115,12 +115,12 @@ TEST(SkinShop, TheFirstPageSellsForDiamondsOrVideos) {
   EXPECT_EQ(hub.Record().Diamond(), 0);
   EXPECT_EQ(hub.Record().SkinSelectedID(), 9);
 
-  TapCell(hub, 8);
-  for (int watched = 0; watched < 3; ++watched) {
-    EXPECT_FALSE(hub.Record().CheckSkinUnlock(8));
+  TapCell(hub, 10);
+  for (int watched = 0; watched < 5; ++watched) {
+    EXPECT_FALSE(hub.Record().CheckSkinUnlock(10));
     hub.WatchVideo("adsGetButton");
   }
-  EXPECT_EQ(hub.Record().SkinSelectedID(), 8);
+  EXPECT_EQ(hub.Record().SkinSelectedID(), 10);
   EXPECT_FALSE(FindButton("adsGetButton"));
 
   TapCell(hub, 9);
@@ -189,7 +189,7 @@ TEST(NewSkinOffer, TheFourthWinOffersAHeroForAVideo) {
 
 TEST(NewSkinOffer, PaysCoinsWhenNoHeroIsLeftAndAlwaysReleasesTheWinScreen) {
   HubGame hub;
-  for (int hero = 1; hero <= 9; ++hero) hub.Record().UnlockSkin(hero);
+  for (int hero = 1; hero <= 8; ++hero) hub.Record().UnlockSkin(hero);
   int releases = 0;
   RegisterListener(&hub.game, EventID::CloseOtherPopupOnWin, [&] { ++releases; });
 
