@@ -47,6 +47,11 @@ void OpenIfAvailable(std::string_view screen) {
   CanvasManager::Push(screen);
 }
 
+void OnSettingClick() { CanvasManager::Push(GlobalUIInfo::SettingPopup, {kIsSelectModeSetting}); }
+void OnSkinClick() { CanvasManager::Push(GlobalUIInfo::SkinPopup); }
+void OnSpinClick() { OpenIfAvailable(GlobalUIInfo::SpinPopup); }
+void OnDecorClick() { OpenIfAvailable(GlobalUIInfo::DecorPopup); }
+
 }  // namespace
 
 void StartContent::Describe(Fields& fields) {
@@ -82,10 +87,10 @@ void StartContent::SetSkin(int id) {
 void StartContent::OnSelectModeClick() { CanvasManager::Push(GlobalUIInfo::SelectModePopup); }
 
 void StartContent::OnStart() {
-  settingBtn->OnClick(this, [] { CanvasManager::Push(GlobalUIInfo::SettingPopup, {kIsSelectModeSetting}); });
-  skinButton->OnClick(this, [] { CanvasManager::Push(GlobalUIInfo::SkinPopup); });
-  spinButton->OnClick(this, [] { OpenIfAvailable(GlobalUIInfo::SpinPopup); });
-  decorButton->OnClick(this, [] { OpenIfAvailable(GlobalUIInfo::DecorPopup); });
+  settingBtn->OnClick(this, OnSettingClick);
+  skinButton->OnClick(this, OnSkinClick);
+  spinButton->OnClick(this, OnSpinClick);
+  decorButton->OnClick(this, OnDecorClick);
   buySkinDiamondBtn->OnClick(this, [this] { BuySkin(Currency::Diamond); });
   buySkinCoinBtn->OnClick(this, [this] { BuySkin(Currency::Coin); });
   buySkinAdsBtn->OnClick(this, &StartContent::BuyAdsSkin);
