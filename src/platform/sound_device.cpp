@@ -50,7 +50,11 @@ std::vector<Uint8> Decode(const std::string& file, float pitch) {
 
 class MixerDevice final : public SoundDevice {
  public:
-  MixerDevice() : opening([this] { ready = Open(); }) {}
+  MixerDevice()
+      : opening([this] {
+          ready = Open();
+          SDL_TLSCleanup();  // SDL does this by itself only for threads that it started.
+        }) {}
 
   ~MixerDevice() override {
     opening.join();
