@@ -33,13 +33,13 @@ Routine ItemSlot::FlyItemButton(ItemGameType item) {
   const Ref<Node> itemGameRect = itemGameButton->node;
   ShowItem(item);
   ShowSpinButton(false);
-  itemGameButton->SetInteractable(false);
+  itemGameButton->SetEnabled(false);  // Deaf, but not greyed out.
   itemGameRect->SetPosition(startPosCenter->Position());
   itemGameRect->SetScale(kScaleAtTakeOff);
   itemGameRect->ScaleTo(1, kFlightSeconds).With(Ease::InBack);
   co_await itemGameRect->MoveLocalTo(posItemGame->LocalPosition(), kFlightSeconds).With(Ease::InBack);
 
-  itemGameButton->SetInteractable(true);
+  itemGameButton->SetEnabled(true);
   Shot("Correct2");
   landing->Play("land");
 }
