@@ -92,6 +92,7 @@ class MovesTest : public WorldTest {
   Skeleton& MakeFigure(const char* hitboxPrefab) {
     RegisterCore(PerRun<Registry>());
     control = Instantiate("characters/figure").Get<CharacterAnimationController>();
+    DressAsHero(*control->characterSkeleton, 0);
     hitboxes = &Instantiate(hitboxPrefab, control->characterSkeleton->node);
     Step();
     return *control->characterSkeleton;
