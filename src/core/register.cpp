@@ -43,7 +43,7 @@ void RegisterCore(Registry& registry) {
 
   // Levels and their items.
   registry.Add<LevelClock, PlayerMoveIn, StartLevelUI>();
-  registry.Add<ItemSlot, ItemWheel, SpinItemGamePopup, WheelPieceView>();
+  registry.Add<ItemSlot, ItemWheel, SpinItemGamePopup, WheelPieceView, WheelPointer>();
 
   // Effects.
   registry.Add<CameraController, DespawVFXBlood, EffDeath, EffectManager, TimeManager>();

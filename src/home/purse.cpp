@@ -18,11 +18,14 @@ bool ChargeOrOfferTopUp(Currency currency, int price) {
   return false;
 }
 
-void PayVideoCoins(Component* sender) {
-  const int coins = RemoteConfigHolder::Instance().gameConfig.coinGetInReward;
+void GiveCoins(int64_t coins) {
   GameData::I().AddCoin(coins);
-  PostEvent(sender, EventID::UpdateData);
   ToastMgr::Show(fmt::format("You got {} coins", coins));
+}
+
+void PayVideoCoins(Component* sender) {
+  GiveCoins(RemoteConfigHolder::Instance().gameConfig.coinGetInReward);
+  PostEvent(sender, EventID::UpdateData);
 }
 
 }  // namespace nine

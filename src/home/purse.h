@@ -8,6 +8,9 @@ namespace nine {
 // Takes the price. If the player is short it takes nothing, opens the top-up and gives false.
 bool ChargeOrOfferTopUp(Currency currency, int price);
 
+// Adds them, and says so.
+void GiveCoins(int64_t coins);
+
 // Adds what a video is worth in coins, and says so.
 void PayVideoCoins(Component* sender);
 

@@ -1,6 +1,13 @@
 #include "home/register.h"
 
 #include "engine/scene/registry.h"
+#include "home/daily_reward/pop_daily_reward_manager.h"
+#include "home/decor/decor_popup.h"
+#include "home/decor/decor_shop_popup.h"
+#include "home/decor/player_move_in_decor.h"
+#include "home/more_games/more_game_views.h"
+#include "home/more_games/moregame_manager.h"
+#include "home/spin/spin_manager.h"
 #include "home/mode_select/item_select_mode_controller.h"
 #include "home/mode_select/select_mode_popup.h"
 #include "home/piggy_bank/free_gift_popup.h"
@@ -37,6 +44,10 @@ void RegisterHome(Registry& registry) {
   registry.Add<SkinItemHome>();
   registry.Add<SkinShopPopup>();
   registry.Add<StartContent>();
+  registry.Add<ItemSpin, SpinManager>();
+  registry.Add<DailyRewardDay, PopDailyRewardManager>();
+  registry.Add<DecorPopup, DecorShopPopup, ItemDecorUI, LoadDecorItem, PlayerMoveInDecor>();
+  registry.Add<MoreGameFullManager, MoregameItemUi, MoregameManager, UpdateGames>();
 }
 
 }  // namespace nine

@@ -29,14 +29,14 @@ bool IsHubClear() {
 
 void TapCoverAway(Driver& driver) {
   SkipAdvert(driver);
-  if (!OpenHub() || OpenScreens().back() == GlobalUIInfo::SelectModePopup) return;
-  driver.TapWayOut();
+  const bool showsOtherGame = FindButton("downloadBtn").has_value();
+  if (showsOtherGame || (OpenHub() && OpenScreens().back() != GlobalUIInfo::SelectModePopup)) driver.TapWayOut();
 }
 
 }  // namespace
 
 void Driver::TapWayOut() {
-  constexpr std::array kWaysOut{"okButton", "claimButton",    "closeButton",
+  constexpr std::array kWaysOut{"okButton", "getstkinBtn", "claimButton",    "closeButton",
                                 "closeBtn", "noThanksButton", "resumeButton"};
   for (const char* name : kWaysOut) {
     if (const std::optional<Vec2> pixel = FindButton(name)) return TapAt(*pixel);

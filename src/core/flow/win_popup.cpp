@@ -11,7 +11,6 @@
 #include "core/level/level_manager.h"
 #include "core/level/level_progress.h"
 #include "core/level/mode_table.h"
-#include "engine/data/assets.h"
 #include "framework/ads/api.h"
 #include "framework/analytics/time_play_tracking.h"
 #include "framework/audio/audio_manager.h"
@@ -187,7 +186,6 @@ Routine WinPopup::DelayShowNewSkin() {
 }
 
 void WinPopup::MakeWayFor(std::string_view popup) {
-  if (!Assets().Has(fmt::format("prefabs/ui/{}.json", popup))) return;
   if (CanvasManager::Push(popup)) content->SetActive(false);
 }
 

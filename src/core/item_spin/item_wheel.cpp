@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kTurnsPerSecond = 2;
 constexpr float kLandingShare = 0.75f;  // Of a piece, so that the pointer never rests on a line.
-constexpr float kPointerKick = 18;      // Degrees.
 constexpr float kAdmireSeconds = 0.5f;  // For the player to see where it stopped.
 
 }  // namespace
@@ -68,6 +67,11 @@ void ItemWheel::Describe(Fields& fields) {
   if (colors.empty()) fields.Fail("colors", "expected at least one");
 }
 
+void ItemWheel::OnStart() {
+  pointer->flicked.Connect(this, [this] { audioSource->PlayOneShot(tickAudioClip); });
+  SetupData();
+}
+
 void ItemWheel::Spin() {
   if (IsSpinning()) return;
   onSpinStartEvent();
@@ -107,29 +111,15 @@ Routine ItemWheel::TurnTo(size_t winner) {
   const float leeway = PieceAngle() / 2 * kLandingShare;
   const float rest = PieceAngle() * float(winner) + angleCorrect + Random().Range(-leeway, leeway);
   const float seconds = float(spinDuration);
-  const auto pieceUnderPointer = [this] {
-    return std::lround((wheelCircle->Rotation() - angleCorrect) / PieceAngle());
-  };
 
   wheelCircle->SetRotation(std::fmod(wheelCircle->Rotation(), 360.f));
   const Tween turn =
       wheelCircle->RotateTo(rest - 360 * kTurnsPerSecond * seconds, seconds).With(Ease::InOutQuart);
-  for (long passed = pieceUnderPointer(); turn.IsRunning();) {
-    co_await NextFrame();
-    if (passed != pieceUnderPointer()) Tick();
-    passed = pieceUnderPointer();
-  }
+  co_await pointer->Ride(turn, PieceAngle(), angleCorrect + PieceAngle() / 2);
 
   co_await wheelCircle->Punch(0.05f, kAdmireSeconds);
   onSpinStartEvent = nullptr;
   std::exchange(onSpinEndEvent, nullptr)(wheelPieces.at(winner));
-}
-
-void ItemWheel::Tick() {
-  audioSource->PlayOneShot(tickAudioClip);
-  pointer->KillTweens();
-  pointer->SetRotation(kPointerKick);
-  pointer->RotateTo(0, 0.15f);
 }
 
 }  // namespace nine

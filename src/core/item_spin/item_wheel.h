@@ -5,6 +5,7 @@
 
 #include "core/data/item_game_info.h"
 #include "core/data/mode_game_type.h"
+#include "core/item_spin/wheel_pointer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -49,19 +50,18 @@ class ItemWheel final : public Component {
   static size_t DrawWinner(const std::vector<WheelPiece>& pieces);
 
  private:
-  void OnStart() override { SetupData(); }
+  void OnStart() override;
 
   void SetupData();
   float PieceAngle() const { return 360.f / float(wheelPieces.size()); }
   Routine TurnTo(size_t winner);
-  void Tick();
 
   Prefab linePrefab;
   Prefab wheelPiecePrefab;
   Ref<Node> linesParent;
   Ref<Node> wheelPiecesParent;
   Ref<Node> wheelCircle;
-  Ref<Node> pointer;
+  Ref<WheelPointer> pointer;
   Ref<AudioSource> audioSource;
   AudioClip tickAudioClip;
   std::vector<Color> colors;

@@ -12,7 +12,6 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/remote_config/remote_config_holder.h"
 #include "framework/ui/canvas_manager.h"
-#include "framework/ui/toast_mgr.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/utils/utils.h"
 #include "home/purse.h"
@@ -41,16 +40,10 @@ void SetSkinProgress(int id) {
   Preferences().SetInt(ProgressKey(id), SaturateToInt(GetSkinProgress(id) + 1LL));
 }
 
-// Tells the player if this build lacks the screen.
-void OpenIfAvailable(std::string_view screen) {
-  if (!Prefab(fmt::format("ui/{}", screen)).Exists()) return ToastMgr::Show("Coming soon");
-  CanvasManager::Push(screen);
-}
-
 void OnSettingClick() { CanvasManager::Push(GlobalUIInfo::SettingPopup, {kIsSelectModeSetting}); }
 void OnSkinClick() { CanvasManager::Push(GlobalUIInfo::SkinPopup); }
-void OnSpinClick() { OpenIfAvailable(GlobalUIInfo::SpinPopup); }
-void OnDecorClick() { OpenIfAvailable(GlobalUIInfo::DecorPopup); }
+void OnSpinClick() { CanvasManager::Push(GlobalUIInfo::SpinPopup); }
+void OnDecorClick() { CanvasManager::Push(GlobalUIInfo::DecorPopup); }
 
 }  // namespace
 

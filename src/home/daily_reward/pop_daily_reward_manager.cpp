@@ -1,0 +1,129 @@
+#include "home/daily_reward/pop_daily_reward_manager.h"
+
+#include <fmt/core.h>
+
+#include "core/data/game_data.h"
+#include "core/flow/daily_reward_due.h"
+#include "framework/ads/api.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/remote_config/remote_config_holder.h"
+#include "framework/ui/toast_mgr.h"
+#include "home/purse.h"
+
+namespace nine {
+namespace {
+
+constexpr int kDayCount = DailyRewardConfig::kDayCount;
+constexpr float kPlainClaimAfterSeconds = 3;
+constexpr float kAdmireSeconds = 1.5f;
+
+using Gift = DailyRewardConfig::Gift;
+
+Gift GiftOf(int day) { return RemoteConfigHolder::Instance().dailyRewardConfig.Day(day); }
+int NextDay() { return GameData::I().IndexOfDayDaily(); }
+bool BringsNewSkin(const Gift& gift) { return gift.skin != 0 && !GameData::I().CheckSkinUnlock(gift.skin); }
+std::string GetDayName(int day) { return fmt::format("Day {}", day + 1); }
+
+}  // namespace
+
+void PopDailyRewardManager::Describe(Fields& fields) {
+  BaseUIMenu::Describe(fields);
+  fields.Required("skinIcons", skinIcons);
+  fields.Required("listBtn", listBtn);
+  fields.Required("claimButton", claimButton);
+  fields.Required("claimX2Button", claimX2Button);
+  fields.Required("getstkinBtn", getstkinBtn);
+  fields.Required("confetti", confetti);
+
+  days = node->GetAllBelow<DailyRewardDay>();
+  if (days.size() != kDayCount) fields.Fail("days", "needs a DailyRewardDay for each of the seven days");
+}
+
+void PopDailyRewardManager::OnCreate() {
+  claimButton->OnClick(this, &PopDailyRewardManager::ClaimClick);
+  getstkinBtn->OnClick(this, &PopDailyRewardManager::ClaimClick);
+  claimX2Button->OnClick(this, &PopDailyRewardManager::ClaimX2Click);
+}
+
+void PopDailyRewardManager::OnEnable() {
+  confetti->SetActive(false);
+  ShowBtnOnHasSkin();
+  CheckCollectInDay();
+  listBtn->SetActive(true);
+  API::Instance().HideBanner();
+}
+
+void PopDailyRewardManager::CheckCollectInDay() {
+  for (int day = 0; day < kDayCount; ++day) {
+    DailyRewardDay& leaf = *days[size_t(day)];
+    // A finished calendar keeps its last hero in view while it closes.
+    if (NextDay() < kDayCount) leaf.ShowGift(GetDayName(day), GiftOf(day), GetImgSkin(day), day == kDayCount - 1);
+    leaf.Mark(day < NextDay(), day == NextDay() && IsDailyRewardDue());
+  }
+}
+
+Sprite PopDailyRewardManager::GetImgSkin(int day) const {
+  const Gift gift = GiftOf(day);
+  return BringsNewSkin(gift) ? skinIcons->LoadIcon(gift.skin) : Sprite();
+}
+
+void PopDailyRewardManager::ShowBtnOnHasSkin() {
+  const bool isSkinDay = BringsNewSkin(GiftOf(NextDay()));
+  getstkinBtn->node->SetActive(isSkinDay);
+  claimX2Button->node->SetActive(!isSkinDay);
+  claimButton->node->SetActive(false);
+  if (!isSkinDay) ShowBtn();
+}
+
+Routine PopDailyRewardManager::ShowBtn() {
+  co_await Seconds(kPlainClaimAfterSeconds);
+  claimButton->node->SetActive(true);
+}
+
+void PopDailyRewardManager::ClaimX2Click() {
+  if (closing.IsRunning()) return;
+  const auto doubleIfWatched = [this](bool watched) {
+    if (watched) Claim(2);
+  };
+  API::Instance().ShowReward({this, doubleIfWatched}, RewardPlaceID::X2DailyReward);
+}
+
+// With nothing due it only closes: the calendar has no other way out.
+void PopDailyRewardManager::Claim(int multiplier) {
+  if (closing.IsRunning()) return;
+  listBtn->SetActive(false);
+  if (IsDailyRewardDue()) {
+    ClaimDaillyReward(multiplier);
+    GameData::I().SetIndexOfDayDaily(NextDay() + 1);
+    GameData::I().SetDayClamReward(DayOfYear());
+    CheckCollectInDay();
+    confetti->SetActive(true);
+    Shot("SuccessReward");
+  }
+  closing = Close();
+}
+
+void PopDailyRewardManager::ClaimDaillyReward(int multiplier) {
+  const Gift gift = GiftOf(NextDay());
+  if (gift.coin > 0) GiveCoins(int64_t(gift.coin) * multiplier);
+  if (gift.diamond > 0) {
+    const int64_t diamonds = int64_t(gift.diamond) * multiplier;
+    GameData::I().AddDiamond(diamonds);
+    ToastMgr::Show(fmt::format("You got {} diamonds", diamonds));
+  }
+  if (BringsNewSkin(gift)) {
+    GameData::I().UnlockSkin(gift.skin);
+    GameData::I().SetSkinSelectedID(gift.skin);
+    ToastMgr::Show(gift.coin > 0 || gift.diamond > 0 ? "Unlock New Skin And Get Some Item" : "Unlock New Skin");
+  }
+  PostEvent(this, EventID::ChangeSkin);
+  PostEvent(this, EventID::UpdateData);
+}
+
+Routine PopDailyRewardManager::Close() {
+  co_await RealSeconds(kAdmireSeconds);
+  CloseAnimated([this] { PostEvent(this, EventID::CloseOtherPopupOnWin); });
+}
+
+}  // namespace nine
