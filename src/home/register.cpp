@@ -5,11 +5,10 @@
 #include "home/decor/decor_popup.h"
 #include "home/decor/decor_shop_popup.h"
 #include "home/decor/player_move_in_decor.h"
-#include "home/more_games/more_game_views.h"
-#include "home/more_games/moregame_manager.h"
-#include "home/spin/spin_manager.h"
 #include "home/mode_select/item_select_mode_controller.h"
 #include "home/mode_select/select_mode_popup.h"
+#include "home/more_games/more_game_views.h"
+#include "home/more_games/moregame_manager.h"
 #include "home/piggy_bank/free_gift_popup.h"
 #include "home/piggy_bank/not_enught_coin_popup.h"
 #include "home/piggy_bank/pig_bank.h"
@@ -20,6 +19,7 @@
 #include "home/skins/skin_item_home.h"
 #include "home/skins/skin_shop_popup.h"
 #include "home/skins/start_content.h"
+#include "home/spin/spin_manager.h"
 
 namespace nine {
 

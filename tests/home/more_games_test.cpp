@@ -32,13 +32,15 @@ class MoreGames : public testing::Test {
   // Starts the game on a feed of those games, and waits until its picture has arrived or been given up.
   void Launch(std::vector<MoregameInfor> games, std::set<std::string> installed = {}) {
     const std::string feed = server.Serve(R"({"moregameInfor_2": )" + ToJson(MoregameInfors{games}) + "}");
-    platform::FileSystem().Replace(folder.Path() + "/services.json", R"({"remoteConfigAddress": ")" + feed + "\"}");
+    platform::FileSystem().Replace(folder.Path() + "/services.json",
+                                   R"({"remoteConfigAddress": ")" + feed + "\"}");
     game.reset();
     game.emplace(playtest::Setup{.scene = "", .dataFolder = folder.Path()});
     PerRun<DesktopHost>().installedApps = std::move(installed);
 
     bool gaveUp = false;
-    const LogListener listener([&](LogLevel level, std::string_view) { gaveUp |= level == LogLevel::Warning; });
+    const LogListener listener(
+        [&](LogLevel level, std::string_view) { gaveUp |= level == LogLevel::Warning; });
     Await([&] { return gaveUp || Manager().HasFeatureImage(); });
   }
 
@@ -94,7 +96,9 @@ TEST_F(MoreGames, FeaturesTheRightGameAndOpensOnlySafeLinks) {
       {{plain, star}, {}, {StorePage("star")}},
       {{bare, star, plain}, {"star"}, {StorePage("plain")}},
       {{plain, star}, {"plain", "star"}, {StorePage("star")}},
-      {{{.fullLink = picture, .attributionLink = "https://count.example/1"}}, {}, {"https://count.example/1"}},
+      {{{.fullLink = picture, .attributionLink = "https://count.example/1"}},
+       {},
+       {"https://count.example/1"}},
       {{{.fullLink = picture, .attributionLink = "file:///etc/passwd"}}, {}, {}},
   };
   for (const auto& [games, installed, opened] : cases) {
@@ -131,10 +135,14 @@ TEST_F(MoreGames, TheRowHasEveryGameButTheFeaturedOne) {
 }
 
 TEST(MoreGamesSheet, IsReadUpToItsFirstNamelessLine) {
-  const MoregameInfors read =
-      MoregameInfors::FromSheet("Name,Link\r\nKites,toys.kites,k,TRUE,big.jpg\r\nTops,toys.tops,t.png\r\n,\nLost,x");
+  const MoregameInfors read = MoregameInfors::FromSheet(
+      "Name,Link\r\nKites,toys.kites,k,TRUE,big.jpg\r\nTops,toys.tops,t.png\r\n,\nLost,x");
   const MoregameInfors expected{{
-      {.gameName = "Kites", .iconLink = "k.png", .gameLink = "toys.kites", .fullLink = "big.jpg", .feature = true},
+      {.gameName = "Kites",
+       .iconLink = "k.png",
+       .gameLink = "toys.kites",
+       .fullLink = "big.jpg",
+       .feature = true},
       {.gameName = "Tops", .iconLink = "t.png", .gameLink = "toys.tops"},
   }};
   EXPECT_EQ(ToJson(read), ToJson(expected));

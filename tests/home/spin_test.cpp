@@ -48,9 +48,15 @@ TEST(LuckyWheel, PercentagesShareOutTheRolls) {
     std::vector<float> percentages;
     int roll;
     int sector;
-  } cases[] = {{{0, 50, 50}, 0, 1},  {{0, 50, 50}, 49, 1}, {{0, 50, 50}, 50, 2}, {{0, 50, 50}, 99, 2},
-               {{0, 30, 30}, 59, 2}, {{0, 30, 30}, 60, 0}, {{}, 5, 0}};
-  for (const auto& [percentages, roll, sector] : cases) EXPECT_EQ(SectorForRoll(percentages, roll), sector) << roll;
+  } cases[] = {{{0, 50, 50}, 0, 1},
+               {{0, 50, 50}, 49, 1},
+               {{0, 50, 50}, 50, 2},
+               {{0, 50, 50}, 99, 2},
+               {{0, 30, 30}, 59, 2},
+               {{0, 30, 30}, 60, 0},
+               {{}, 5, 0}};
+  for (const auto& [percentages, roll, sector] : cases)
+    EXPECT_EQ(SectorForRoll(percentages, roll), sector) << roll;
 }
 
 TEST(LuckyWheel, StopsOnTheSectorThatItPays) {

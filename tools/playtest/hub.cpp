@@ -30,13 +30,14 @@ bool IsHubClear() {
 void TapCoverAway(Driver& driver) {
   SkipAdvert(driver);
   const bool showsOtherGame = FindButton("downloadBtn").has_value();
-  if (showsOtherGame || (OpenHub() && OpenScreens().back() != GlobalUIInfo::SelectModePopup)) driver.TapWayOut();
+  if (showsOtherGame || (OpenHub() && OpenScreens().back() != GlobalUIInfo::SelectModePopup))
+    driver.TapWayOut();
 }
 
 }  // namespace
 
 void Driver::TapWayOut() {
-  constexpr std::array kWaysOut{"okButton", "getstkinBtn", "claimButton",    "closeButton",
+  constexpr std::array kWaysOut{"okButton", "getstkinBtn",    "claimButton", "closeButton",
                                 "closeBtn", "noThanksButton", "resumeButton"};
   for (const char* name : kWaysOut) {
     if (const std::optional<Vec2> pixel = FindButton(name)) return TapAt(*pixel);

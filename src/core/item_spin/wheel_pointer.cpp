@@ -9,7 +9,9 @@ constexpr float kSettleSeconds = 0.15f;
 }  // namespace
 
 Routine WheelPointer::Ride(Tween turn, float sectorAngle, float spokeAngle) {
-  const auto sectorBelow = [&] { return int(std::floor((wheelCircle->Rotation() - spokeAngle) / sectorAngle)); };
+  const auto sectorBelow = [&] {
+    return int(std::floor((wheelCircle->Rotation() - spokeAngle) / sectorAngle));
+  };
   for (int passed = sectorBelow(); turn.IsRunning();) {
     co_await NextFrame();
     if (passed != sectorBelow()) Flick();

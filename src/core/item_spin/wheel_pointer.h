@@ -9,8 +9,8 @@ class WheelPointer final : public Component {
  public:
   void Describe(Fields& fields) override { fields.Required("wheelCircle", wheelCircle); }
 
-  // Watches a wheel of equal sectors, with a spoke under the pointer at the rotation `spokeAngle`, for as long
-  // as `turn` runs.
+  // Watches a wheel of equal sectors, with a spoke under the pointer at the rotation `spokeAngle`, for as
+  // long as `turn` runs.
   Routine Ride(Tween turn, float sectorAngle, float spokeAngle = 0);
 
   Signal<> flicked;

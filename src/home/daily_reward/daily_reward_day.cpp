@@ -16,7 +16,8 @@ void DailyRewardDay::Describe(Fields& fields) {
   fields.Required("diamonTxt", diamonTxt);
 }
 
-void DailyRewardDay::ShowGift(std::string title, const DailyRewardConfig::Gift& gift, Sprite newSkin, bool isLast) {
+void DailyRewardDay::ShowGift(std::string title, const DailyRewardConfig::Gift& gift, Sprite newSkin,
+                              bool isLast) {
   dayTxt->SetText(std::move(title));
   coinTxt->SetText(fmt::format("+{}", gift.coin));
   diamonTxt->SetText(fmt::format("+{}", gift.diamond));

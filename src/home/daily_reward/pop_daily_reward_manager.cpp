@@ -58,7 +58,8 @@ void PopDailyRewardManager::CheckCollectInDay() {
   for (int day = 0; day < kDayCount; ++day) {
     DailyRewardDay& leaf = *days[size_t(day)];
     // A finished calendar keeps its last hero in view while it closes.
-    if (NextDay() < kDayCount) leaf.ShowGift(GetDayName(day), GiftOf(day), GetImgSkin(day), day == kDayCount - 1);
+    if (NextDay() < kDayCount)
+      leaf.ShowGift(GetDayName(day), GiftOf(day), GetImgSkin(day), day == kDayCount - 1);
     leaf.Mark(day < NextDay(), day == NextDay() && IsDailyRewardDue());
   }
 }
@@ -115,7 +116,8 @@ void PopDailyRewardManager::ClaimDaillyReward(int multiplier) {
   if (BringsNewSkin(gift)) {
     GameData::I().UnlockSkin(gift.skin);
     GameData::I().SetSkinSelectedID(gift.skin);
-    ToastMgr::Show(gift.coin > 0 || gift.diamond > 0 ? "Unlock New Skin And Get Some Item" : "Unlock New Skin");
+    ToastMgr::Show(gift.coin > 0 || gift.diamond > 0 ? "Unlock New Skin And Get Some Item"
+                                                     : "Unlock New Skin");
   }
   PostEvent(this, EventID::ChangeSkin);
   PostEvent(this, EventID::UpdateData);

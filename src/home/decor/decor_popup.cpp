@@ -19,7 +19,8 @@ void DecorPopup::Describe(Fields& fields) {
 
 void DecorPopup::OnCreate() {
   GameData::I().SetCurrentDecorItem(kNoDecorItem);
-  RegisterListener(this, EventID::CheckDecorItem, [this] { CheckDecorItem(GameData::I().CurrentDecorItem()); });
+  RegisterListener(this, EventID::CheckDecorItem,
+                   [this] { CheckDecorItem(GameData::I().CurrentDecorItem()); });
   for (const Ref<Button>& button : listBuyBtn) button->OnClick(this, &DecorPopup::OpenDecorShop);
   closeButton->OnClick(this, &DecorPopup::CloseClick);
 }
@@ -46,7 +47,8 @@ void DecorPopup::Burst(Node& decoration) {
 }
 
 void DecorPopup::OpenDecorShop() {
-  if (!CanvasManager::IsSpecificUIShown(GlobalUIInfo::DecorShopPopup)) CanvasManager::Push(GlobalUIInfo::DecorShopPopup);
+  if (!CanvasManager::IsSpecificUIShown(GlobalUIInfo::DecorShopPopup))
+    CanvasManager::Push(GlobalUIInfo::DecorShopPopup);
 }
 
 void DecorPopup::CloseClick() {

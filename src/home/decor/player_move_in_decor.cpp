@@ -62,7 +62,8 @@ Routine PlayerMoveInDecor::Walk() {
   }
 
   const Vec2 goal = figure->Parent()->ToLocal(target->Position());
-  if (target != currentPos) figure->SetScale({std::copysign(kFigureScale, goal.x - figure->LocalPosition().x), kFigureScale});
+  if (target != currentPos)
+    figure->SetScale({std::copysign(kFigureScale, goal.x - figure->LocalPosition().x), kFigureScale});
   co_await figure->MoveLocalTo(goal, AtSpeed(kWalkSpeed)).Linear();
   currentPos = target;
 }

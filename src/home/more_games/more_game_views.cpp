@@ -25,7 +25,8 @@ void MoreGameFullManager::OnCreate() {
   closeBtn->OnClick(this, &MoreGameFullManager::ButtonCloseClick);
 }
 
-void MoreGameFullManager::ShowMoregame(Sprite picture, Callback<bool> callBack, bool forceFirstTime, bool isPortrait) {
+void MoreGameFullManager::ShowMoregame(Sprite picture, Callback<bool> callBack, bool forceFirstTime,
+                                       bool isPortrait) {
   if (forceFirstTime) Time().SetScale(1);  // Or a paused game would never show the close button.
   moreGameCallBack = std::move(callBack);
 

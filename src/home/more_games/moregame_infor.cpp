@@ -15,7 +15,8 @@ constexpr std::string_view kStorePrefix = "https://store.example/details?id=";
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> parts(1);
-  for (const char letter : text) letter == separator ? void(parts.emplace_back()) : parts.back().push_back(letter);
+  for (const char letter : text)
+    letter == separator ? void(parts.emplace_back()) : parts.back().push_back(letter);
   return parts;
 }
 

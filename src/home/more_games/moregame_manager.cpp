@@ -64,12 +64,14 @@ Routine MoregameManager::LoadMoregame() {
   ChooseGames(listed.moregames);
   isMoregameLoaded = true;
   if (!featureItem || !HasFullLink(*featureItem)) co_return;
-  co_await Download(featureItem->portrait ? featureItem->fullPortraitLink : featureItem->fullLink, featureImage);
+  co_await Download(featureItem->portrait ? featureItem->fullPortraitLink : featureItem->fullLink,
+                    featureImage);
 }
 
 void MoregameManager::ChooseGames(const std::vector<MoregameInfor>& listed) {
   moregameCanUse = listed;
-  std::erase_if(moregameCanUse, [](const MoregameInfor& game) { return API::IsAppInstalled(GetPackage(game.gameLink)); });
+  std::erase_if(moregameCanUse,
+                [](const MoregameInfor& game) { return API::IsAppInstalled(GetPackage(game.gameLink)); });
   if (moregameCanUse.empty()) moregameCanUse = listed;
 
   auto featured = std::ranges::find_if(moregameCanUse, &MoregameInfor::feature);
@@ -86,7 +88,8 @@ Routine MoregameManager::Download(std::string address, Sprite& picture) {
   co_await Until([&] { return request.Done(); });
 
   const platform::HttpResponse& response = request.Response();
-  if (!response.Ok()) co_return LogWarning("A promoted game's picture was not downloaded: {}", response.error);
+  if (!response.Ok())
+    co_return LogWarning("A promoted game's picture was not downloaded: {}", response.error);
   std::optional<platform::Image> image = platform::DecodeImage(response.body, kPicturePixelLimit);
   if (!image) co_return LogWarning("A promoted game's picture is broken or too large");
   picture = Sprite::FromImage("downloaded/" + address, std::move(*image));

@@ -1,5 +1,5 @@
-// Promotes our other games. It lasts for the run, reads their list from the remote configuration and shows the
-// featured one as the splash ends, once a run and never on the first launch.
+// Promotes our other games. It lasts for the run, reads their list from the remote configuration and shows
+// the featured one as the splash ends, once a run and never on the first launch.
 #pragma once
 
 #include <map>

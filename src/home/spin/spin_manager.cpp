@@ -68,7 +68,8 @@ void SpinManager::Describe(Fields& fields) {
   fields.Required("skinReward2", skinReward2);
 
   listItemSpin = circle->GetAllBelow<ItemSpin>();
-  if (listItemSpin.size() != kSectorCount) fields.Fail("Circle", "needs an ItemSpin for each of the eight sectors");
+  if (listItemSpin.size() != kSectorCount)
+    fields.Fail("Circle", "needs an ItemSpin for each of the eight sectors");
 }
 
 void SpinManager::OnCreate() {
@@ -136,7 +137,8 @@ Routine SpinManager::TimeCountDownSpin() {
 }
 
 void SpinManager::SetTime() {
-  txtNumberSpin->SetText(StringFormat::FormatTime("hh:mm:ss", SaturateToInt(std::max<int64_t>(timeRemaining, 0))));
+  txtNumberSpin->SetText(
+      StringFormat::FormatTime("hh:mm:ss", SaturateToInt(std::max<int64_t>(timeRemaining, 0))));
 }
 
 bool SpinManager::IsFreeSpinDue() const { return timeRemaining <= 1; }
@@ -151,7 +153,8 @@ void SpinManager::OfferSpin(bool isFree) {
 void SpinManager::SetDataSpin() {
   for (int sector = 0; sector < kSectorCount; ++sector) {
     const SpinPrize prize = PrizeAt(sector);
-    listItemSpin[size_t(sector)]->SetData(GetImgIcon(prize), prize.IsSkin() ? "Skin" : fmt::format("+{}", prize.amount));
+    listItemSpin[size_t(sector)]->SetData(GetImgIcon(prize),
+                                          prize.IsSkin() ? "Skin" : fmt::format("+{}", prize.amount));
   }
 }
 
@@ -186,13 +189,16 @@ void SpinManager::StartSpinClick(bool ads) {
 Routine SpinManager::Spin() {
   Shot("spinSFX");
   che->SetActive(true);
-  const int index = std::min(SectorForRoll(Config().listPercentageSpin, Random().Range(0, 100)), kSectorCount - 1);
+  const int index =
+      std::min(SectorForRoll(Config().listPercentageSpin, Random().Range(0, 100)), kSectorCount - 1);
   owed = PrizeAt(index);
 
   const int stop = sectorsAngles[size_t(index)] + Random().Range(-kStopSpread, kStopSpread);
   const float startAngle = circle->Rotation();
   const float finalAngle = -float(stop + fullCircles * 360);
-  const auto turnBy = [=, this](float part) { circle->SetRotation(Lerp(startAngle, finalAngle, SmootherStep(part))); };
+  const auto turnBy = [=, this](float part) {
+    circle->SetRotation(Lerp(startAngle, finalAngle, SmootherStep(part)));
+  };
   co_await pointer->Ride(TweenValue(0, 1, kSpinSeconds, turnBy).Linear(), 360.f / kSectorCount);
 
   circle->SetRotation(std::fmod(finalAngle, 360.f));
