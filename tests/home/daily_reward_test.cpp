@@ -43,8 +43,10 @@ TEST(DailyReward, SevenDaysAreClaimedOverSevenDates) {
     setup.date = setup.date.PlusSeconds(DateTime::kSecondsPerDay);
   }
   HubGame run(setup);
-  EXPECT_TRUE(run.Record().CheckSkinUnlock(7) && run.Record().CheckSkinUnlock(10));
-  WinALevel(run);
+  EXPECT_TRUE(run.Record().CheckSkinUnlock(7));
+  ExpectWornInALevel(run, 10);
+  playtest::Autoplay(run.game, playtest::Outcome::Win);
+  run.game.Step(1);
   EXPECT_FALSE(IsOpen(DailyRewardPopup));
 }
 

@@ -15,19 +15,6 @@ using playtest::FindButton;
 using playtest::IsOpen;
 using testing::AnyOf;
 
-bool IsOnScreen(int hero) {
-  return std::ranges::any_of(World::Current().Scene().GetAllBelow<Skeleton>(),
-                             [&](const Ref<Skeleton>& figure) {
-                               return figure->node->IsActiveInTree() && figure->RigName() == HeroOf(hero).rig;
-                             });
-}
-
-void ExpectWornInALevel(HubGame& hub, int hero) {
-  EXPECT_TRUE(hub.Record().CheckSkinUnlock(hero));
-  hub.game.Enter(0);
-  EXPECT_TRUE(IsOnScreen(hero));
-}
-
 // On the page that is showing.
 void TapCell(HubGame& hub, int skin) {
   for (const auto& [control, pixel] : TapTargets()) {

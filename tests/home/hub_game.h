@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/characters/heroes.h"
 #include "core/data/game_data.h"
 #include "core/flow/global_ui_info.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/survey.h"
 #include "framework/remote_config/remote_config_holder.h"
 #include "playtest/adverts.h"
@@ -45,5 +47,18 @@ struct HubGame {
 
   playtest::Driver game;
 };
+
+inline bool IsOnScreen(int hero) {
+  return std::ranges::any_of(World::Current().Scene().GetAllBelow<Skeleton>(),
+                             [&](const Ref<Skeleton>& figure) {
+                               return figure->node->IsActiveInTree() && figure->RigName() == HeroOf(hero).rig;
+                             });
+}
+
+inline void ExpectWornInALevel(HubGame& hub, int hero) {
+  EXPECT_TRUE(hub.Record().CheckSkinUnlock(hero));
+  hub.game.Enter(0);
+  EXPECT_TRUE(IsOnScreen(hero));
+}
 
 }  // namespace nine

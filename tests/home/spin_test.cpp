@@ -95,6 +95,9 @@ TEST(LuckyWheel, GivesAHeroAndThenCoinsInItsPlace) {
     run.WatchVideo("getX2Button");
     EXPECT_EQ(run.Record().Coin() - before, 2 * run.Remote().spinConfig.coinOnUnlockedSkin);
     EXPECT_EQ(run.Record().NumberSpin(), 1);
+
+    run.Tap("closeButton");
+    ExpectWornInALevel(run, HeroIndex(skin));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "home/more_games/moregame_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/flow/splash_scene_manager.h"
 #include "engine/device/device.h"
 #include "engine/ui/box.h"
@@ -22,6 +24,11 @@ constexpr Vec2 kCellSize{135, 150};
 
 bool HasFullLink(const MoregameInfor& game) { return !APIExtention::CorrectString(game.fullLink).empty(); }
 
+// A default list is written as the remote record is.
+void ReadList(const Data& data, MoregameInfors& list) {
+  if (data && !FromJson(data.Json().dump(), list)) data.Fail("expected an object with \"Moregames\"");
+}
+
 void Track(std::string_view event, const MoregameInfor& game) {
   TrackingManager::Instance().TrackEvent(event, {{"GameName", game.gameName}});
 }
@@ -36,6 +43,8 @@ void MoregameManager::Describe(Fields& fields) {
   fields.Optional("AndroidGridId", android.gridId);
   fields.Optional("IOSSheetId", ios.sheetId);
   fields.Optional("IOSGridId", ios.gridId);
+  ReadList(fields.Take("AndroidMoregameInfors"), android.defaults);
+  ReadList(fields.Take("IosMoregameInfors"), ios.defaults);
 }
 
 void MoregameManager::OnCreate() {
