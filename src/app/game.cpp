@@ -11,6 +11,7 @@
 #include "engine/time/clock.h"
 #include "framework/register.h"
 #include "home/register.h"
+#include "modes/combat/battle/register.h"
 #include "modes/combat/common/register.h"
 #include "modes/playground/common/register.h"
 #include "modes/playground/red_green_light/register.h"
@@ -26,6 +27,7 @@ void RegisterComponents(Registry& registry) {
   RegisterPlayground(registry);
   RegisterRedGreenLight(registry);
   RegisterCombat(registry);
+  RegisterBattle(registry);
   RegisterHome(registry);
 }
 

@@ -1,0 +1,124 @@
+#include "modes/combat/battle/shop_booster_popup.h"
+
+#include "core/data/game_data.h"
+#include "core/flow/global_ui_info.h"
+#include "core/item_spin/all_skin_infor_data.h"
+#include "framework/ads/api.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/remote_config/remote_config_holder.h"
+#include "framework/ui/canvas_manager.h"
+#include "modes/combat/battle/battle_mode_manager.h"
+
+namespace nine {
+namespace {
+
+int Price() { return RemoteConfigHolder::Instance().gameConfig.boosterItemPrice; }
+
+}  // namespace
+
+// --- A card
+
+void BoosterItemShopController::Describe(Fields& fields) {
+  fields.Required("titleText", titleText);
+  fields.Required("skillIconImage", skillIconImage);
+  fields.Required("displayPanelImage", displayPanelImage);
+  fields.Required("equipButton", equipButton);
+  fields.Required("buyWithDiamondButton", buyWithDiamondButton);
+  fields.Required("tryButton", tryButton);
+  fields.Required("valueDiamondText", valueDiamondText);
+  fields.Required("inUseTag", inUseTag);
+  fields.Required("displayPanelNotSelectedSprite", displayPanelNotSelectedSprite);
+  fields.Required("displayPanelSelectedSprite", displayPanelSelectedSprite);
+  fields.Required("displayPanelOwnerSprite", displayPanelOwnerSprite);
+}
+
+void BoosterItemShopController::OnCreate() {
+  equipButton->OnClick(this, &BoosterItemShopController::EquipButtonClick);
+  buyWithDiamondButton->OnClick(this, &BoosterItemShopController::BuyWithDiamondButtonClick);
+  tryButton->OnClick(this, &BoosterItemShopController::TryButtonClick);
+}
+
+void BoosterItemShopController::SetItemInfo(const ItemGameInfo& info) {
+  type = info.itemGameType;
+  titleText->SetText(info.name);
+  skillIconImage->SetSprite(Sprite(info.icon));
+  valueDiamondText->SetText(std::to_string(Price()));
+}
+
+void BoosterItemShopController::UpdateItemWithTry(ItemGameType tried) {
+  const bool owned = GameData::I().CheckSkillModeBattleUnlock(type);
+  const bool inUse = tried == ItemGameType::None ? owned && type == GameData::I().SkillModeBattleSelected() : type == tried;
+  displayPanelImage->SetSprite(inUse ? displayPanelSelectedSprite : owned ? displayPanelOwnerSprite : displayPanelNotSelectedSprite);
+  inUseTag->SetActive(inUse);
+  equipButton->node->SetActive(owned && !inUse);
+  buyWithDiamondButton->node->SetActive(!owned);
+  tryButton->node->SetActive(!owned && !inUse);
+}
+
+void BoosterItemShopController::EquipButtonClick() {
+  if (GameData::I().CheckSkillModeBattleUnlock(type)) {
+    HandToHero();
+    GameData::I().SetSkillModeBattleSelected(type);
+  }
+  actionEquip();
+}
+
+void BoosterItemShopController::BuyWithDiamondButtonClick() {
+  if (GameData::I().CheckSkillModeBattleUnlock(type)) return;
+  if (!GameData::I().SpendDiamond(Price())) {
+    CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {false});
+    return;
+  }
+  GameData::I().UnlockSkillModeBattle(type);
+  EquipButtonClick();
+  PostEvent(this, EventID::UpdateData);
+}
+
+void BoosterItemShopController::TryButtonClick() {
+  API::Instance().ShowReward({this, &BoosterItemShopController::OnTryVideo}, RewardPlaceID::TrySkillBattle);
+}
+
+void BoosterItemShopController::OnTryVideo(bool watched) {
+  if (!watched) return;
+  GameData::I().AddDiamond(1);  // On top of the one that every video earns.
+  HandToHero();
+  actionTry(type);
+  PostEvent(this, EventID::UpdateData);
+}
+
+void BoosterItemShopController::HandToHero() {
+  if (BattleModeManager::Exists()) BattleModeManager::Instance().SetSkillPlayerGame(type);
+  Shot("UseItem");
+  node->Punch(0.08f);
+}
+
+// --- The shop
+
+void ShopBoosterPopup::Describe(Fields& fields) {
+  BaseUIMenu::Describe(fields);
+  fields.Required("listSkillInfo", listSkillInfo);
+  fields.Required("listItem", listItem);
+  fields.Required("closeButton", closeButton);
+  if (listSkillInfo.size() != listItem.size()) fields.Fail("listItem", "give one card for each booster");
+}
+
+void ShopBoosterPopup::SetDataForItem() {
+  for (size_t i = 0; i < listItem.size(); ++i) {
+    BoosterItemShopController& card = *listItem[i];
+    card.SetItemInfo(*AllSkinInforData::Find(listSkillInfo[i]));
+    card.UpdateItem();
+    card.actionEquip = {this, &ShopBoosterPopup::ActionEquipItem};
+    card.actionTry = {this, &ShopBoosterPopup::ActionTryItem};
+  }
+}
+
+void ShopBoosterPopup::ActionEquipItem() {
+  for (const Ref<BoosterItemShopController>& card : listItem) card->UpdateItem();
+}
+
+void ShopBoosterPopup::ActionTryItem(ItemGameType tried) {
+  for (const Ref<BoosterItemShopController>& card : listItem) card->UpdateItemWithTry(tried);
+}
+
+}  // namespace nine
