@@ -5,6 +5,7 @@ namespace nine {
 void CooldownDial::Describe(Fields& fields) {
   fields.Required("shade", shade);
   fields.Optional("secondsText", secondsText);
+  fields.Optional("unit", unit);
 }
 
 void CooldownDial::StartCountdown(float seconds) {
@@ -24,7 +25,8 @@ void CooldownDial::Clear() {
 
 void CooldownDial::Show(float secondsLeft, float seconds) {
   shade->SetFill(InverseLerp(0, seconds, secondsLeft));
-  if (secondsText) secondsText->SetText(secondsLeft > 0 ? std::to_string(int(std::ceil(secondsLeft))) : "");
+  if (secondsText)
+    secondsText->SetText(secondsLeft > 0 ? std::to_string(int(std::ceil(secondsLeft))) + unit : "");
 }
 
 }  // namespace nine

@@ -24,6 +24,7 @@ class CooldownDial final : public Component {
 
   Ref<Image> shade;
   Ref<Label> secondsText;
+  std::string unit;  // Follows the number.
   Tween sweep;
 };
 

@@ -48,7 +48,8 @@ void BattleModeManager::OnStart() {
 
 void BattleModeManager::SpawnCharacter() {
   const size_t characterId = std::min(size_t(GameData::I().SkinSelectedID()), listPlayerPrefabs.size() - 1);
-  player = InstantiateAt(listPlayerPrefabs.at(characterId), posSpawnCharacter->Position(), posSpawnCharacter->Parent())
+  player = InstantiateAt(listPlayerPrefabs.at(characterId), posSpawnCharacter->Position(),
+                         posSpawnCharacter->Parent())
                .Get<CharacterBattle>();
 }
 
@@ -81,7 +82,9 @@ void BattleModeManager::SetSkillPlayerGame(ItemGameType type) {
   BattleMenu::I().UpdateShowSkill();
 }
 
-void BattleModeManager::CountdownSkill(ItemGameType type, float seconds) { BattleMenu::I().CountdownSkill(type, seconds); }
+void BattleModeManager::CountdownSkill(ItemGameType type, float seconds) {
+  BattleMenu::I().CountdownSkill(type, seconds);
+}
 
 // --- Who is left
 
@@ -115,7 +118,8 @@ void BattleModeManager::EndCountdown() {
 // Everybody still standing wins, one after another.
 void BattleModeManager::CheckCountdownEnd() {
   float delay = 0;
-  for (const Ref<CharacterBattle>& fighter : listPlayerAlive) fighter->SetDelayWinAnim(delay += kDanceInterval);
+  for (const Ref<CharacterBattle>& fighter : listPlayerAlive)
+    fighter->SetDelayWinAnim(delay += kDanceInterval);
 }
 
 void BattleModeManager::OnWin() {
@@ -132,7 +136,8 @@ Routine BattleModeManager::OnLose() {
 }
 
 void BattleModeManager::OnRevive() {
-  // The others may be dancing by now, because time ran out or only one was left. Then there is nobody to fight.
+  // The others may be dancing by now, because time ran out or only one was left. Then there is nobody to
+  // fight.
   const bool isOver = std::ranges::all_of(listPlayerAlive, &CharacterBattle::IsWin);
   player->Revive();
   AddCharacter(player);

@@ -86,9 +86,13 @@ Routine BattleSkillActions::Finish() {
   character->ReturnToIdle();
 }
 
-void BattleSkillActions::Sound(std::string_view name) const { character->characterAudioController->PlayClip(name); }
+void BattleSkillActions::Sound(std::string_view name) const {
+  character->characterAudioController->PlayClip(name);
+}
 
-CharacterAnimationController& BattleSkillActions::Figure() const { return *character->characterAnimationControl; }
+CharacterAnimationController& BattleSkillActions::Figure() const {
+  return *character->characterAnimationControl;
+}
 
 // --- The boosters
 
@@ -124,19 +128,20 @@ std::vector<Vec2> BattleSkillActions::ThunderRandomEnemyCloset() const {
   }
 
   std::ranges::sort(targets, {}, [this](Vec2 target) { return Distance(node->Position(), target); });
-  targets.resize(size_t(rivals <= kMostBolts ? Random().Range(1, rivals + 1) : Random().Range(2, kMostBolts + 1)));
+  targets.resize(
+      size_t(rivals <= kMostBolts ? Random().Range(1, rivals + 1) : Random().Range(2, kMostBolts + 1)));
   return targets;
 }
 
 Routine BattleSkillActions::SpawnWarningThunder(std::vector<Vec2> targets) {
-  for (const Vec2 target : targets) {
+  for (const Vec2& target : targets) {
     ContentMgr::Show("Warning", target, 5);
     co_await Seconds(kWarningInterval);
   }
 }
 
 Routine BattleSkillActions::SpawnThunder(std::vector<Vec2> targets) {
-  for (const Vec2 target : targets) {
+  for (const Vec2& target : targets) {
     ContentMgr::Show("Thunder", target, 5)->Get<ThunderBattleController>()->EnableThunder(node);
     Shot("Thunder");
     co_await Seconds(kBoltInterval);
@@ -193,12 +198,15 @@ Routine BattleSkillActions::Rasengan() {
 
 void BattleSkillActions::SmokeRasengan(std::string_view sound) {
   const Vec2 place = node->Position() + kSmokeDouble * Vec2(character->Facing(), 1);
-  ContentMgr::Show("DustDirty1", place, 2)->Get<SortingOrderParticle>()->SetSortingOrder(character->OrderLayer() + 1);
+  ContentMgr::Show("DustDirty1", place, 2)
+      ->Get<SortingOrderParticle>()
+      ->SetSortingOrder(character->OrderLayer() + 1);
   Sound(sound);
 }
 
 void BattleSkillActions::SpawnRasenganBall() {
-  ballRasengan = ContentMgr::GetItem("RasenganBall", posSpawnRasenganBall->Position())->Get<RasenganBallController>();
+  ballRasengan =
+      ContentMgr::GetItem("RasenganBall", posSpawnRasenganBall->Position())->Get<RasenganBallController>();
   ballRasengan->SetOrderLayer(character->OrderLayer() + 1);
   ballRasengan->SetCharacter(node);
   ballRasengan->SetStartBall(kBallStartScale, {character->Facing(), 0});
@@ -232,7 +240,8 @@ Routine BattleSkillActions::LiftShield() {
 Routine BattleSkillActions::HulkShockware() {
   Sound("HulkScream");
   co_await Figure().UntilEvent(State::HulkShockware6);
-  const Ref<Node> quake = ContentMgr::Show("Shockware", {posSpawnShockwareHulk->Position().x, node->Position().y}, 3);
+  const Ref<Node> quake =
+      ContentMgr::Show("Shockware", {posSpawnShockwareHulk->Position().x, node->Position().y}, 3);
   quake->SetScale(1 + character->SizeInscrease());
   quake->Get<HulkShockwareBattleController>()->EnableShockware(node);
   CameraController::Instance().ShakeCamera();

@@ -15,7 +15,7 @@ constexpr float kStrikeDistance = 1;
 constexpr float kLevelMargin = 0.5f;
 
 constexpr float kStillSpeed = 0.1f;
-constexpr float kLongestStroll = 5;   // Along each axis.
+constexpr float kLongestStroll = 5;    // Along each axis.
 constexpr Vec2 kWanderBounds{22, 18};  // Beyond these it strolls only inwards.
 constexpr float kLongestRest = 2;
 constexpr float kLongestHesitation = 0.1f;
@@ -77,11 +77,13 @@ void BotBattleController::MoveVelocity() {
   if (steering == Steering::Chasing) MoveToCharacterTarget();
 }
 
-// It keeps its target while that stays in sight, even after striking at it, so a miss buys the target a moment.
+// It keeps its target while that stays in sight, even after striking at it, so a miss buys the target a
+// moment.
 void BotBattleController::RaycastCharacter() {
   const Vec2 chest = node->Position() + Vec2(0, 1);
   Ref<CharacterBattle> first;
-  for (const Ref<Collider>& collider : OverlapCircle(chest, kSightRadius + SizeInscrease(), characterLayerMask)) {
+  for (const Ref<Collider>& collider :
+       OverlapCircle(chest, kSightRadius + SizeInscrease(), characterLayerMask)) {
     const Ref<CharacterBattle> seen = collider->node->Get<CharacterBattle>();
     if (!seen || seen.Get() == this) continue;
     if (seen == characterTarget) return;

@@ -161,7 +161,8 @@ void CharacterBattle::InscreaseSizeOfAnotherChar(float value) {
   sizeInscrease += value + kGrowthPerBean;
   node->SetScale(1 + sizeInscrease);
   mainSkeleton->Flash();
-  if (IsPlayer()) CameraController::Instance().ChangeSizeCamera(kCameraSize + sizeInscrease * kCameraSizePerGrowth);
+  if (IsPlayer())
+    CameraController::Instance().ChangeSizeCamera(kCameraSize + sizeInscrease * kCameraSizePerGrowth);
 }
 
 void CharacterBattle::PickUpCoin(CoinIngameController& coin) {
@@ -178,7 +179,8 @@ void CharacterBattle::PickUpCoin(CoinIngameController& coin) {
 void CharacterBattle::DropBeans() const {
   const auto drop = [this](float growth) {
     const Vec2 feet = node->Position();
-    const auto bean = ContentMgr::GetItem("Bean", feet + Random().InCircle(kBeanScatter))->Get<BeanItemBattleController>();
+    const auto bean =
+        ContentMgr::GetItem("Bean", feet + Random().InCircle(kBeanScatter))->Get<BeanItemBattleController>();
     bean->SetOrderLayer(OrderLayer());
     bean->SetSizeInscrease(growth);
     bean->EffectMoveItem(feet);
@@ -231,7 +233,8 @@ void CharacterBattle::Dead() {
 
   characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Die), false);
   shadow->SetLocalPosition({kFallenShadowShift * Facing(), 0});
-  ContentMgr::Show("Blood" + std::to_string(Random().Range(0, kPaintColours)), node->Position() + Vec2(0, 2), 3);
+  ContentMgr::Show("Blood" + std::to_string(Random().Range(0, kPaintColours)), node->Position() + Vec2(0, 2),
+                   3);
   characterAudioController->StopAll();
   characterAudioController->PlayOneShot("Blood");
   characterAudioController->PlayOneShot("Die");

@@ -1,5 +1,5 @@
-// The skills that a fighter owns, and their cooldowns. Whether it may use one now is the fighter's to say, and
-// what each one does is in BattleSkillActions.
+// The skills that a fighter owns, and their cooldowns. Whether it may use one now is the fighter's to say,
+// and what each one does is in BattleSkillActions.
 #pragma once
 
 #include <vector>

@@ -55,7 +55,8 @@ void CharacterCanvasController::Describe(Fields& fields) {
 }
 
 void CharacterCanvasController::Draw(Painter& painter) {
-  if (fill > 0) painter.DrawWedge(skillProgressImage, Area(), 90, 360 * fill, node->WorldTransform(), {Faded({})});
+  if (fill > 0)
+    painter.DrawWedge(skillProgressImage, Area(), 90, 360 * fill, node->WorldTransform(), {Faded({})});
 }
 
 void CharacterCanvasController::SetupDisplaySkill(Sprite icon) {

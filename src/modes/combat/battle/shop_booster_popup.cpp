@@ -48,8 +48,11 @@ void BoosterItemShopController::SetItemInfo(const ItemGameInfo& info) {
 
 void BoosterItemShopController::UpdateItemWithTry(ItemGameType tried) {
   const bool owned = GameData::I().CheckSkillModeBattleUnlock(type);
-  const bool inUse = tried == ItemGameType::None ? owned && type == GameData::I().SkillModeBattleSelected() : type == tried;
-  displayPanelImage->SetSprite(inUse ? displayPanelSelectedSprite : owned ? displayPanelOwnerSprite : displayPanelNotSelectedSprite);
+  const bool inUse =
+      tried == ItemGameType::None ? owned && type == GameData::I().SkillModeBattleSelected() : type == tried;
+  displayPanelImage->SetSprite(inUse   ? displayPanelSelectedSprite
+                               : owned ? displayPanelOwnerSprite
+                                       : displayPanelNotSelectedSprite);
   inUseTag->SetActive(inUse);
   equipButton->node->SetActive(owned && !inUse);
   buyWithDiamondButton->node->SetActive(!owned);

@@ -68,7 +68,7 @@ void HulkShockwareBattleController::Describe(Fields& fields) {
 
 void HulkShockwareBattleController::EnableShockware(Ref<Node> owner) {
   dead->SetPlayer(owner);
-  earthquakeDoAnim->Play("Earthquake");
+  earthquakeDoAnim->Play("HulkShockware");
   StopRoutines();
   DisableCollider();
 }
