@@ -15,6 +15,7 @@
 #include "modes/combat/common/register.h"
 #include "modes/playground/common/register.h"
 #include "modes/playground/red_green_light/register.h"
+#include "modes/rope_and_run/run/register.h"
 
 namespace nine {
 namespace {
@@ -28,6 +29,7 @@ void RegisterComponents(Registry& registry) {
   RegisterRedGreenLight(registry);
   RegisterCombat(registry);
   RegisterBattle(registry);
+  RegisterRun(registry);
   RegisterHome(registry);
 }
 

@@ -30,7 +30,8 @@ std::vector<Need> SharedMoves() {
   };
   add(State::Idle, State::Run_Tindle, State::Pose, State::Dances, State::Die, State::TugFall);
   add(std::array{State::RunSausageAnimLeg, State::RunSausageAnimWalkBody, State::RunSausageAnimWalkArm,
- State::RunSausageAnimRunHoldBody, State::RunSausageAnimRunHoldArm, State::RunSausageAnimBodyRunOut, State::RunSausageAnimArmRunOut});
+                 State::RunSausageAnimRunHoldBody, State::RunSausageAnimRunHoldArm,
+                 State::RunSausageAnimBodyRunOut, State::RunSausageAnimArmRunOut});
   add(State::Idle6, State::Run6);
   needs.insert(needs.end(), {{State::KatanaMode6, 1},
                              State::KatanaMode6_End,

@@ -1,0 +1,37 @@
+#include "modes/rope_and_run/run/game_run_menu.h"
+
+#include "core/level/level_progress.h"
+#include "core/level/start_level_ui.h"
+#include "framework/events/event_dispatcher.h"
+#include "modes/rope_and_run/run/game_run_manager.h"
+
+namespace nine {
+
+void GameRunMenu::Describe(Fields& fields) {
+  BaseUIMenu::Describe(fields);
+  fields.Required("uiAnimator", uiAnimator);
+  fields.Required("playButtonEvent", playButtonEvent);
+}
+
+void GameRunMenu::OnStart() {
+  playButtonEvent->pressed.Connect(this, &GameRunMenu::PlayButtonClick);
+  RegisterListener(this, EventID::Win, [this] { uiAnimator->SetTrigger("off"); });
+  RegisterListener(this, EventID::Lose, [this] { ShowLoss("off"); });
+  RegisterListener(this, EventID::EndTimeCountdown, [this] { ShowLoss("time"); });
+}
+
+void GameRunMenu::PlayButtonClick() {
+  if (std::exchange(isPlayGame, true)) return;
+  for (const Ref<Node>& hint : playButtonEvent->node->Children()) hint->SetActive(false);
+  uiAnimator->SetTrigger("play");
+  StartLevelUI::Instance().PlayGame();
+  if (!GameRunManager::Exists()) return;
+  GameRunManager::Instance().PlayGame();
+  ReportLevelStart(ModeGameType::RunRun);
+}
+
+void GameRunMenu::ShowLoss(std::string_view trigger) {
+  if (!std::exchange(isLose, true)) uiAnimator->SetTrigger(trigger);
+}
+
+}  // namespace nine
