@@ -15,7 +15,7 @@ namespace {
 constexpr float kFigureScale = 0.45f;
 constexpr float kStandingDash = 0.75f;  // Of a steered one.
 constexpr float kReelSeconds = 0.2f;
-constexpr float kFallenShadowShift = 0.5f;
+constexpr float kFallenShadowShift = -0.5f;  // A fighter falls over backwards.
 constexpr int kPaintColours = 6;
 
 constexpr float kGrowthPerBean = 0.02f;  // On top of what the bean carries.
@@ -71,12 +71,12 @@ void CharacterBattle::OnFixedStep() {
 
 // --- Moving
 
-void CharacterBattle::AnimateStride(std::span<const char* const> runs, float stillSpeed) {
+void CharacterBattle::AnimateStride(std::span<const char* const> runs, float stillSpeed, float tempo) {
   const Vec2 velocity = charRigidBody->velocity;
   const bool moving = std::abs(velocity.x) >= stillSpeed || std::abs(velocity.y) >= stillSpeed;
   if (moving == isRunning) return;
   SetRunning(moving);
-  moving ? characterAnimationControl->SetAnimation(Utils::GetRandom(runs), true) : Idle();
+  moving ? characterAnimationControl->SetAnimation(Utils::GetRandom(runs), true, tempo) : Idle();
 }
 
 void CharacterBattle::SetRunning(bool running) {

@@ -99,7 +99,7 @@ class CharacterBattle : public Combatant {
   virtual void DelayUsingSkill();
 
   // Runs or idles to match the body, which counts as still below `stillSpeed` along both axes.
-  void AnimateStride(std::span<const char* const> runs, float stillSpeed);
+  void AnimateStride(std::span<const char* const> runs, float stillSpeed, float tempo = 1);
   void SetRunning(bool running);
   void Halt() { charRigidBody->velocity = {}; }
 

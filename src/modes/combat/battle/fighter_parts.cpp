@@ -15,8 +15,8 @@ constexpr float kCanvasUnitsPerUnit = 108;
 struct Margins {
   float sides, top, bottom;
 };
-constexpr Margins kAboveTheControls{90, 270, 520};
-constexpr Margins kBetweenTheControls{620, 270, 170};
+constexpr Margins kAboveTheControls{90, 215, 580};
+constexpr Margins kBetweenTheControls{590, 215, 160};
 
 // How far one can go from the middle of the canvas.
 float Reach(Vec2 direction, const Margins& margins) {

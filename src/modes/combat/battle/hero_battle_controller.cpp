@@ -14,6 +14,7 @@ using State = CharacterState;
 using Moves = std::span<const char* const>;
 
 constexpr float kStillSpeed = 0.05f;
+constexpr float kJogTempo = 1.7f;   // The everyday runs were drawn for half the speed of Battle.
 constexpr float kTiltToAim = 0.2f;  // How far up or down the stick must be for a high or a low blow.
 
 }  // namespace
@@ -46,7 +47,8 @@ void HeroBattleController::Idle() {
 }
 
 void HeroBattleController::Move() {
-  AnimateStride(style.hasSword ? Moves(State::Run6) : Moves(State::Run_Tindle), kStillSpeed);
+  style.hasSword ? AnimateStride(State::Run6, kStillSpeed)
+                 : AnimateStride(State::Run_Tindle, kStillSpeed, kJogTempo);
   SetScale(GetDirectionMove().x);
 }
 

@@ -1,0 +1,42 @@
+// A match in which the bots stand still, so that a test can put them where it wants them.
+#pragma once
+
+#include "modes/combat/battle/battle_mode_manager.h"
+#include "modes/support/mode_test.h"
+
+namespace nine {
+
+class Battle : public ModeTest {
+ protected:
+  static constexpr ModeGameType kMode = ModeGameType::Battle;
+
+  static BattleModeManager& Manager() { return BattleModeManager::Instance(); }
+  static CharacterBattle& Player() { return *Manager().player; }
+  static LevelClock& Clock() { return *Manager().Countdown(); }
+  static int Alive() { return int(Manager().GetListPlayerAlive().size()); }
+
+  void StartAgainstDummies(int hero = 0, ItemGameType booster = ItemGameType::None) {
+    Start(kMode, {.hero = hero});
+    if (booster != ItemGameType::None) Manager().SetSkillPlayerGame(booster);
+    bots = Manager().GetListPlayerAlive();
+    std::erase(bots, Manager().player);
+    driver->Frame();
+    for (const Ref<CharacterBattle>& bot : bots) bot->SetEnabled(false);
+    driver->Tap("playButtonEvent");
+    driver->Step(0.1f);
+  }
+
+  // The hero starts on the origin, facing right.
+  CharacterBattle& Place(size_t bot, Vec2 position) {
+    bots.at(bot)->node->SetPosition(position);
+    return *bots[bot];
+  }
+
+  void LeaveBots(size_t count) {
+    for (size_t i = count; i < bots.size(); ++i) bots[i]->CheckDead();
+  }
+
+  std::vector<Ref<CharacterBattle>> bots;
+};
+
+}  // namespace nine

@@ -1,0 +1,174 @@
+#include "engine/ui/survey.h"
+#include "framework/pool/content_mgr.h"
+#include "modes/battle/battle_test.h"
+#include "modes/combat/battle/bean_item_battle_controller.h"
+
+namespace nine {
+namespace {
+
+using namespace playtest;
+using enum ItemGameType;
+using testing::Contains;
+
+constexpr int kBobbin = 1, kSmudge = 2, kRivet = 3, kMochi = 8;
+
+template <class T>
+std::vector<Ref<T>> AllInPlay() {
+  std::vector<Ref<T>> found = World::Current().Scene().GetAllBelow<T>();
+  std::erase_if(found, [](const Ref<T>& one) { return !one->IsRunning(); });
+  return found;
+}
+
+TEST_F(Battle, EveryHerosBlowLandsInEachRowAndNotBehind) {
+  for (int hero = 0; hero < 11; ++hero) {
+    StartAgainstDummies(hero);
+    const CharacterBattle& behind = Place(3, {-2, 0});
+    size_t next = 0;
+    for (const auto& [key, spot] :
+         {std::pair{Key::Up, Vec2(0, 2.2f)}, {Key::Down, {0, -2.2f}}, {Key::Right, {2.1f, 0}}}) {
+      SCOPED_TRACE(testing::Message() << "hero " << hero << ", row " << next);
+      driver->Send(KeyEvent{key, true});
+      driver->Step(0.05f);
+      const CharacterBattle& bot = Place(next++, Player().node->Position() + spot);
+      driver->Tap("attackButton");
+      driver->Send(KeyEvent{key, false});
+      driver->Step(0.6f);
+      EXPECT_TRUE(bot.IsDead());
+    }
+    EXPECT_FALSE(behind.IsDead());
+  }
+}
+
+TEST_F(Battle, ABotsBlowLandsFromEverySide) {
+  for (float angle = 0; angle < 360; angle += 45) {
+    StartAgainstDummies();
+    Place(0, Direction(angle) * 2.f).SetEnabled(true);
+    driver->Step(1);
+    EXPECT_TRUE(Player().IsDead()) << "from " << angle << " degrees";
+  }
+}
+
+TEST_F(Battle, OneFingerSteersWhileAnotherStrikes) {
+  StartAgainstDummies();
+  driver->Down(*FindButton("joystick") + Vec2(-100, 0), 1);
+  driver->Step(0.5f);
+  const CharacterBattle& bot = Place(0, Player().node->Position() + Vec2(-2, 0));
+  driver->Down(*FindButton("attackButton"), 2);
+  driver->Step(1.2f);
+  EXPECT_TRUE(bot.IsDead());
+  EXPECT_LT(Player().node->Position().x, -5);
+}
+
+TEST_F(Battle, EachOffensiveSkillKillsWithinItsReachAndSparesItsOwner) {
+  struct Case {
+    int hero;
+    ItemGameType booster;
+    Vec2 target;
+  };
+  const Case cases[] = {{0, None, {3.6f, 0}},  {1, None, {6, 0}},       {2, None, {7, 0}},
+                        {3, None, {-3.5f, 0}}, {4, None, {3, 0}},       {5, None, {6.5f, 0}},
+                        {6, None, {-3, 0}},    {7, None, {6.2f, 0}},    {9, None, {5, 0}},
+                        {10, None, {-4, 0}},   {0, Katana, {-2.8f, 0}}, {0, Thor, {0.8f, 0}}};
+  for (const Case& skill : cases) {
+    SCOPED_TRACE(testing::Message() << "hero " << skill.hero << " with " << NameOf(skill.booster));
+    StartAgainstDummies(skill.hero, skill.booster);
+    const CharacterBattle& bot = Place(0, skill.target);
+    driver->Tap(skill.booster == None ? "heroSkillButton" : "boosterButton");
+    driver->Step(4);
+    EXPECT_TRUE(bot.IsDead());
+    EXPECT_FALSE(bots.back()->IsDead());
+    EXPECT_TRUE(Player().CanAim());
+    EXPECT_FALSE(Player().IsBusy());
+  }
+}
+
+TEST_F(Battle, YarnStopsAtItsFirstVictimButTheSmokeBallOnlyAtTheWall) {
+  for (const auto& [hero, leastKills, mostKills] : {std::tuple{kBobbin, 1, 2}, {kSmudge, 4, 4}}) {
+    StartAgainstDummies(hero);
+    for (const Ref<CharacterBattle>& bot : bots) bot->node->SetPosition({-20, -15});
+    for (size_t i = 0; i < 4; ++i) Place(i, {3 + float(i), 0});
+    driver->Tap("heroSkillButton");
+    driver->Step(5);
+    EXPECT_GE(13 - Alive(), leastKills);
+    EXPECT_LE(13 - Alive(), mostKills);
+    EXPECT_TRUE(AllInPlay<BulletBattleController>().empty());
+  }
+}
+
+TEST_F(Battle, ASmokeBallBurstsOnceHoweverItEnds) {
+  StartAgainstDummies(kSmudge);
+  driver->Tap("heroSkillButton");
+  driver->Step(1);
+  AllInPlay<RasenganBallController>().at(0)->DestroyBullet();
+  Player().CheckDead();
+  const auto isImpact = [](const auto& effect) { return effect->node->name == "RasenganBallImpact"; };
+  EXPECT_EQ(std::ranges::count_if(AllInPlay<SortingOrderParticle>(), isImpact), 1);
+  driver->Step(2);
+}
+
+TEST_F(Battle, ATumbleDodgesAndCannotBeRepeatedUntilItHasRecharged) {
+  StartAgainstDummies(kRivet, Tumble);
+  driver->Tap("boosterButton");
+  Player().CheckDead();
+  driver->Step(1.5f);
+  EXPECT_NEAR(Player().node->Position().x, 3.75f, 0.3f);
+  EXPECT_THAT(VisibleTexts(), Contains("4s"));
+
+  driver->Tap("boosterButton");
+  EXPECT_EQ(TimesHeard("Dash"), 1);
+  driver->Step(3.5f);
+  driver->Press(Key::Q);
+  driver->Frame();
+  EXPECT_EQ(TimesHeard("Dash"), 2);
+}
+
+TEST_F(Battle, TheSwordComesBackAfterABoosterEvenIfThatWasCutShort) {
+  for (const bool dies : {false, true}) {
+    StartAgainstDummies(kBobbin, Katana);
+    const Skeleton& figure = *Player().characterAnimationControl->characterSkeleton;
+    driver->Tap("boosterButton");
+    driver->Step(0.5f);
+    EXPECT_EQ(figure.Skins().size(), 1u);
+    if (dies) Player().CheckDead();
+    dies ? Revive() : driver->Step(1.5f);
+    EXPECT_THAT(figure.Skins(), Contains("Weapon/Knife1"));
+  }
+}
+
+TEST_F(Battle, InkIsFasterForTenSecondsAndWearsOffTheFallenToo) {
+  for (const bool dies : {false, true}) {
+    StartAgainstDummies(kMochi);
+    driver->Tap("heroSkillButton");
+    driver->Step(10);
+    EXPECT_EQ(Player().MoveSpeed(), 6);
+    if (dies) Player().CheckDead();
+    dies ? Revive() : driver->Step(3);
+    EXPECT_EQ(Player().MoveSpeed(), 5);
+    EXPECT_FALSE(Player().IsBusy());
+  }
+}
+
+TEST_F(Battle, TheFallenDropAllTheirGrowthForWhoeverWalksOverIt) {
+  StartAgainstDummies();
+  Place(0, {0, 5}).InscreaseSizeOfAnotherChar(0.18f);
+  bots[0]->CheckDead();
+  driver->Step(0.5f);
+  const auto beans = AllInPlay<BeanItemBattleController>();
+  for (const auto& bean : beans) bean->node->SetPosition({});
+  driver->Step(1);
+  EXPECT_NEAR(Player().node->Scale().x, 1.2f + 0.02f * float(beans.size()), 1e-4f);
+  EXPECT_TRUE(AllInPlay<BeanItemBattleController>().empty());
+}
+
+TEST_F(Battle, OnlyACoinThatTheHeroTouchesPays) {
+  StartAgainstDummies(kRivet);
+  for (const Vec2& spot : {Vec2(0, 0), Vec2(3, 0), Vec2(0, 10)}) ContentMgr::GetItem("CoinIngame", spot);
+  Place(0, {0, 10}).SetEnabled(true);
+  driver->Tap("heroSkillButton");  // Its hitbox sweeps over the second.
+  driver->Step(1.5f);
+  EXPECT_EQ(Manager().CoinCollect(), 10);
+  EXPECT_EQ(AllInPlay<CoinIngameController>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace nine

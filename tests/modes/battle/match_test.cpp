@@ -1,0 +1,102 @@
+#include "engine/ui/survey.h"
+#include "modes/battle/battle_test.h"
+#include "modes/support/finished_mode.h"
+
+namespace nine {
+namespace {
+
+using namespace playtest;
+using testing::Contains;
+
+INSTANTIATE_TEST_SUITE_P(Battle, FinishedMode,
+                         testing::Values(ModeRow{.mode = ModeGameType::Battle, .revives = true, .seeds = 5}));
+
+int PointersShown() {
+  const auto pointers = World::Current().Scene().GetAllBelow<WaypointIndicator>();
+  return int(std::ranges::count_if(pointers, [](const auto& pointer) { return pointer->IsRunning(); }));
+}
+
+TEST_F(Battle, BotsThinEachOtherOutAndStayInTheBox) {
+  for (const uint64_t seed : {1, 2, 3}) {
+    Start(kMode, {.seed = seed});
+    driver->Tap("playButtonEvent");
+    Player().node->SetActive(false);
+    driver->Step(80);
+    EXPECT_LE(Alive(), 6) << "seed " << seed;
+    for (const auto& fighter : Manager().GetListPlayerAlive())
+      EXPECT_TRUE(Rect::Around({}, {48, 40}).Contains(fighter->node->Position()));
+  }
+}
+
+TEST_F(Battle, TheLastFiveArePointedOutAndTheLastOneWinsOnce) {
+  StartAgainstDummies();
+  LeaveBots(5);
+  EXPECT_EQ(PointersShown(), 0);
+  LeaveBots(4);
+  EXPECT_EQ(PointersShown(), 4);
+  EXPECT_THAT(VisibleTexts(), Contains("ALIVE: 5"));
+
+  Clock().AddTime(5 - Clock().TimeCountDown());
+  LeaveBots(0);
+  EXPECT_TRUE(Manager().IsWin());
+  driver->Until(kWinScreen, 2.1f);
+  driver->Step(10);
+  EXPECT_EQ(Clock().TimeCountDown(), 0);
+  EXPECT_EQ(ResultScreens(), 1);
+  EXPECT_EQ(GameData::I().Coin(), 100);
+}
+
+TEST_F(Battle, WhoeverIsStandingAtTheTimeOutWins) {
+  StartAgainstDummies();
+  driver->Step(89);
+  EXPECT_FALSE(Manager().IsDecided());
+  driver->Step(1);
+  Player().CheckDead();
+  driver->Until(kWinScreen, 3.5f);
+  EXPECT_EQ(Alive(), 13);
+  EXPECT_EQ(TimesHeard("YeahMarbles"), 13);
+}
+
+TEST_F(Battle, AReviveNeedsTenSecondsOnTheClockAsTheLoseScreenOpens) {
+  for (const int secondsAtDeath : {12, 11}) {
+    StartAgainstDummies();
+    Clock().AddTime(secondsAtDeath - Clock().TimeCountDown());
+    Player().CheckDead();
+    driver->Until(kLoseScreen, 2.1f);
+    driver->Step(2);
+    EXPECT_EQ(FindButton("btnRevive").has_value(), secondsAtDeath == 12);
+  }
+}
+
+TEST_F(Battle, AHeroKilledInMidSwingComesBackShieldedAndFighting) {
+  StartAgainstDummies();
+  Manager().Attack();
+  driver->Step(0.1f);
+  Player().CheckDead();
+  Revive();
+  EXPECT_THAT(VisibleTexts(), Contains("ALIVE: 13"));
+
+  Player().CheckDead();
+  Player().CheckDead();
+  EXPECT_FALSE(Player().IsDead()) << "the second blow came while the shield was still breaking";
+  const CharacterBattle& bot = Place(0, {1.5f, 0});
+  driver->Press(Key::Space);
+  driver->Step(0.5f);
+  EXPECT_TRUE(bot.IsDead());
+  Player().CheckDead();
+  EXPECT_TRUE(Player().IsDead());
+}
+
+TEST_F(Battle, AReviveIntoAMatchThatIsOverEndsIt) {
+  for (const bool byTheClock : {true, false}) {
+    StartAgainstDummies();
+    Player().CheckDead();
+    driver->Until(kLoseScreen, 2.1f);
+    byTheClock ? Clock().EndCountDown() : LeaveBots(1);
+    Revive();
+    driver->Until(kWinScreen, 3.5f);
+  }
+}
+
+}  // namespace
+}  // namespace nine
