@@ -16,6 +16,7 @@
 #include "modes/playground/common/register.h"
 #include "modes/playground/red_green_light/register.h"
 #include "modes/rope_and_run/run/register.h"
+#include "modes/playground/tug_of_war/register.h"
 
 namespace nine {
 namespace {
@@ -27,6 +28,7 @@ void RegisterComponents(Registry& registry) {
   RegisterCore(registry);
   RegisterPlayground(registry);
   RegisterRedGreenLight(registry);
+  RegisterTugOfWar(registry);
   RegisterCombat(registry);
   RegisterBattle(registry);
   RegisterRun(registry);

@@ -1,0 +1,81 @@
+// Tug of War: every hit on the timing bar pulls the rope towards the player's tower on the right, and every
+// miss towards the rivals' on the left.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/level/level_manager.h"
+#include "modes/playground/common/enemy_red_green_light_controller.h"
+#include "modes/playground/tug_of_war/level_game_tug.h"
+
+namespace nine {
+
+class BananaTug;
+class TugPlayer;
+
+inline constexpr std::string_view kLeftPodiumTag = "tugpodileft";
+inline constexpr std::string_view kRightPodiumTag = "tugpodiright";
+
+class TugOfWarManager final : public ModeManager<TugOfWarManager, ModeGameType::TugOfWar> {
+ public:
+  enum class Side { Player, Rivals };
+
+  void Describe(Fields& fields) override;
+
+  // --- For the menu
+
+  void PlayGame();
+  // One step of the rope towards that side.
+  void TugMove(Side puller);
+  void UseItemGame();
+
+  // --- For the pullers and the ribbon
+
+  // Drags the other team off its tower. The rope answers to nothing else from then on.
+  void EndPull(Side winner);
+  void CheckWin(bool isRight);
+  void SetSilk();
+
+  Signal<bool> actionPause;  // Halts the timing bar, or starts it again.
+
+  LevelGameTugInfo currentLevelGameTugInfo;
+  Ref<Node> tugObject;  // Carries both teams and the ribbon.
+  Ref<TugPlayer> player;
+  bool justClone = false;  // Pullers made from now on are the player's doubles.
+
+ private:
+  void SetUpLevel() override;
+  void OnStart() override;
+  void StartWalkIn();
+
+  void Banana();
+  void SetFreeze();
+  Routine NinjaClone();
+  void SpawnClone();
+
+  void SetWithEndTimeCountdown();
+  Routine ShootBothTeams();
+
+  std::string allLevelTug;
+  Ref<Node> ropeEarly;  // In the pullers' hands.
+  Ref<Node> ropeLate;   // Let go.
+  Ref<Node> playerLeft;
+  Ref<Node> playerRight;
+  std::vector<Ref<Node>> playerTeammate;
+  std::vector<Ref<TugPlayer>> enemyList;
+  std::vector<Ref<EnemyRedGreenLightController>> enemyRedGreenLightControllers;  // Right, then left.
+  Ref<BananaTug> bananaTug;
+  Prefab clonePrefab;
+  float stepMoveDuration = 0;
+  float addedForceBooster = 0;
+
+  std::vector<Ref<TugPlayer>> listTugPlayer;
+  float playerForce = 0;  // How far a hit moves the rope.
+  bool isMoveStartGame = false;
+  bool isFreeze = false;  // The rivals cannot pull.
+  bool isPause = false;   // The end pull has begun.
+};
+
+}  // namespace nine
