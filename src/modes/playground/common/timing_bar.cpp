@@ -27,6 +27,7 @@ void TimingBar::Describe(Fields& fields) {
   fields.Required("safeAreaRect", safeAreaRect);
   fields.Required("safeAreaFakeRect", safeAreaFakeRect);
   fields.Required("arrowMove", arrowMove);
+  fields.Required("afterimage", afterimage);
 }
 
 // --- The arrow
@@ -41,6 +42,13 @@ Tween TimingBar::SweepTo(float x, float speed) {
 void TimingBar::ResetArrow() {
   StopArrow();
   PlaceArrow(0);
+}
+
+void TimingBar::HideArrow() {
+  arrowMove->SetActive(false);
+  afterimage->SetLocalPosition(arrowMove->LocalPosition());
+  afterimage->SetOpacity(1);
+  afterimage->FadeTo(0, kFlashSeconds).With(Ease::InQuad);
 }
 
 void TimingBar::PlaceArrow(float x) {

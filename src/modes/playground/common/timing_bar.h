@@ -49,7 +49,8 @@ class TimingBar final : public Component {
   void StopArrow() { sweep.Kill(); }
   // Stops it and puts it back at the left end.
   void ResetArrow();
-  void HideArrow() { arrowMove->SetActive(false); }
+  // Leaves an afterimage for a moment, so that the player sees how near it was.
+  void HideArrow();
 
   // --- The zone. The first is the one laid out in the prefab.
 
@@ -75,6 +76,7 @@ class TimingBar final : public Component {
   Ref<Image> safeAreaRect;
   Ref<Node> safeAreaFakeRect;  // The flash.
   Ref<Node> arrowMove;
+  Ref<Node> afterimage;
 
   Tween sweep;
   Tween resize;

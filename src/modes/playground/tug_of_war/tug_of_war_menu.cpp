@@ -129,6 +129,8 @@ Routine TugOfWarMenu::PlayTurns(Routine lead) {
   while (true) {
     co_await ArrowMove();
     CheckSafeAreaSuccess();
+    timingBar->HideArrow();
+    timingBar->ResetArrow();
     co_await Seconds(levelInfo.timeDelayNextTurn);
     ++currentTurn;
     co_await ChangeSafeArea();

@@ -22,7 +22,8 @@ constexpr float kSplashSeconds = 1.5f;
 
 constexpr Vec2 kGrip{0.35f, 1.44f};  // In the skeleton's units.
 
-// How a loser leaves the edge. Those at the head of the line fly furthest, so a team does not land in one heap.
+// How a loser leaves the edge. Those at the head of the line fly furthest, so a team does not land in one
+// heap.
 constexpr float kHeadOfLine = 4;
 constexpr float kEndOfLine = 7;
 constexpr float kHeadFlingSpeed = 3.3f;
