@@ -15,8 +15,8 @@
 #include "modes/combat/common/register.h"
 #include "modes/playground/common/register.h"
 #include "modes/playground/red_green_light/register.h"
-#include "modes/rope_and_run/run/register.h"
 #include "modes/playground/tug_of_war/register.h"
+#include "modes/rope_and_run/run/register.h"
 
 namespace nine {
 namespace {
