@@ -14,6 +14,7 @@
 #include "modes/combat/battle/register.h"
 #include "modes/combat/common/register.h"
 #include "modes/playground/common/register.h"
+#include "modes/playground/glass_bridge/register.h"
 #include "modes/playground/red_green_light/register.h"
 #include "modes/playground/tug_of_war/register.h"
 #include "modes/rope_and_run/run/register.h"
@@ -29,6 +30,7 @@ void RegisterComponents(Registry& registry) {
   RegisterPlayground(registry);
   RegisterRedGreenLight(registry);
   RegisterTugOfWar(registry);
+  RegisterGlassBridge(registry);
   RegisterCombat(registry);
   RegisterBattle(registry);
   RegisterRun(registry);

@@ -10,6 +10,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_rules.h"
+#include "engine/render/explodable.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
@@ -35,7 +36,7 @@ void RegisterEngine(Registry& registry) {
   registry.Add<Skeleton, SkeletonGhost, BoneFollower>();
   // Sound.
   registry.Add<AudioSource>();
-  registry.Add<LineRenderer, ParticleEmitter, SpriteRenderer, WorldText>();
+  registry.Add<Explodable, LineRenderer, ParticleEmitter, SpriteRenderer, WorldText>();
   registry.Add<Animator, Motion>();
   registry.Add<Canvas, Box, Image, Label, Mask, Row, Column, Grid>();
   registry.Add<Button, Toggle, Slider, TextField, TouchArea, ScrollList, SnapList, Joystick>();

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "engine/camera/camera.h"
+#include "engine/render/explodable.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_layout.h"
@@ -87,6 +88,23 @@ TEST_F(Drawing, SpritesStandOnTheirPivotAndKeepBorrowedStyles) {
   EXPECT_THAT(At(0, -0.1f), Shows(kBlack));
   EXPECT_THAT(At(2, -1.9f), Shows(kGreen));
   EXPECT_THAT(At(-2, 0), Shows(kBlue));
+}
+
+TEST_F(Drawing, ShardsStartAsTheWholeSpriteThenFallAndAreGone) {
+  Node& post =
+      Make(R"({"components": {"SpriteRenderer": {"sprite": "fixtures/shapes/post"}, "Explodable": {}}})");
+  Explodable& explodable = *post.Get<Explodable>();
+  Step();
+  explodable.Explode({0, 1}, 0);
+  graphics.Draw();
+  picture = graphics.Capture();
+  EXPECT_THAT(At(0, 1.9f), Shows(kGreen));
+  EXPECT_THAT(At(0, 0.1f), Shows(kRed));
+  Step(0.7f);
+  Shoot();
+  EXPECT_LT(WindowToWorld(Ink().min).y, 0);
+  Step(1);
+  EXPECT_EQ(explodable.ShardCount(), 0);
 }
 
 TEST_F(Drawing, LayerBeatsOrderAndOrderBeatsAge) {
