@@ -13,6 +13,8 @@
 #include "engine/render/explodable.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/rope/sprite_laser.h"
+#include "engine/rope/wrapping_rope.h"
 #include "engine/scene/registry.h"
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_ghost.h"
@@ -38,6 +40,7 @@ void RegisterEngine(Registry& registry) {
   registry.Add<AudioSource>();
   registry.Add<Explodable, LineRenderer, ParticleEmitter, SpriteRenderer, WorldText>();
   registry.Add<Animator, Motion>();
+  registry.Add<SpriteLaser, WrappingRope>();
   registry.Add<Canvas, Box, Image, Label, Mask, Row, Column, Grid>();
   registry.Add<Button, Toggle, Slider, TextField, TouchArea, ScrollList, SnapList, Joystick>();
 }
