@@ -17,6 +17,7 @@
 #include "modes/playground/glass_bridge/register.h"
 #include "modes/playground/red_green_light/register.h"
 #include "modes/playground/tug_of_war/register.h"
+#include "modes/rope_and_run/rope_rescue/register.h"
 #include "modes/rope_and_run/run/register.h"
 
 namespace nine {
@@ -33,6 +34,7 @@ void RegisterComponents(Registry& registry) {
   RegisterGlassBridge(registry);
   RegisterCombat(registry);
   RegisterBattle(registry);
+  RegisterRopeRescue(registry);
   RegisterRun(registry);
   RegisterHome(registry);
 }

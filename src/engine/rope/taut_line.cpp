@@ -9,7 +9,7 @@ namespace {
 // placed in a row, and a rounding error there would let the line slip over a corner.
 constexpr float kGrid = 16384;
 constexpr int kCornersPerObstacle = 24;
-constexpr float kLeastHeadway = 0.02f;  // Of a stride. With less, the tip is stuck.
+constexpr float kLeastHeadway = 0.002f;  // Of a stride. With less, the tip is stuck.
 
 Vec2 Snapped(Vec2 point) { return Vec2(std::round(point.x * kGrid), std::round(point.y * kGrid)) / kGrid; }
 

@@ -1,0 +1,65 @@
+// How a person of Rope Rescue looks and moves: idling, hanging from the rope, cheering and being knocked out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/skeleton/skeleton.h"
+
+namespace nine {
+
+enum class HumanState { Idle, Rope, Win, Die, Jump, Attack1, AttackN, None };
+
+class SetAnimationPlayer final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  // --- Looks
+
+  // From `first` up to `limit`, but never the id that stands for the player.
+  static int RandomBotBetween(int first, int limit);
+  void InitSkin(int id);
+  void SetSkinPlayer();
+  void SetOrderLayer(int value, bool isWin);
+  void SetLayerSwing() { skeletonAnimation->sortingLayer = SortingLayer::Character; }
+
+  // --- Moves
+
+  void SetState(HumanState state);
+  void SetAnimIdle();
+  void SetAnimWalk();
+  void SetAminStartSwing();
+  // Its event "hit" is the blow landing.
+  TrackEntry AttackZombie();
+
+  // Bursts into paint and leaves the crowd. False, with nothing done, if it had already.
+  bool KnockOut();
+
+ private:
+  void OnStart() override;
+  // When time runs out, wherever it is.
+  void Death();
+
+  void ShowAnim();
+  void Loiter(std::string_view rest, float cheerChance);
+  void SetAnimation(std::string_view name, bool loop, float timeScale = 1);
+  void Completed_Anim();
+  void SetPosPlayerSwing(bool swinging);
+  void PayDiamond();
+
+  Ref<Skeleton> skeletonAnimation;
+  Ref<Node> shadow;
+  Ref<Node> objDiamond;           // Carried, and paid on arrival.
+  std::vector<std::string> gear;  // Skins worn over its own.
+  bool p2 = false;                // Placed by the level, so it dresses itself.
+  bool isPlayer = false;
+
+  int skinID = 0;
+  HumanState humanState = HumanState::Idle;
+  bool checkAnimIdle = false;  // The last move was the plain idle, so a dance is due.
+  bool hasGetDiamond = false;
+  bool hadDie = false;
+  Timer nextMove;
+};
+
+}  // namespace nine
