@@ -148,6 +148,7 @@ void PlayerScript::RopeColor() {
 void PlayerScript::OnCompletedLevel1() {
   rope->node->SetActive(false);
   Rope2D::DestroyDrawnLine();
+  circle->node->SetActive(false);
   node->SetActive(false);
 }
 
