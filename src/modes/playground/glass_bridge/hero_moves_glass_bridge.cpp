@@ -54,7 +54,7 @@ void Puff(const Node& figure) {
 void HeroMovesGlassBridge::Describe(Fields& fields) {
   fields.Required("player", player);
   animation = player->node->Get<CharacterAnimationController>();
-  afterimages = player->node->GetBelow<SkeletonGhost>();
+  fields.Required("stardust", stardust);
   fields.Required("cloudPlayerTargetPoint", cloudPlayerTargetPoint);
   fields.Required("playerStartPoint", playerStartPoint);
   fields.Required("playerPullTargetPoint", playerPullTargetPoint);
@@ -84,7 +84,7 @@ Routine HeroMovesGlassBridge::Perform(Move move) {
 void HeroMovesGlassBridge::Interrupt() {
   if (!std::exchange(isUsingItem, false)) return;
   StopRoutines();
-  afterimages->ghosting = false;
+  stardust->Stop();
   Hero().SetParent(node);  // Off the cloud.
   for (const Ref<Node>& prop : props->Children()) {
     prop->KillTweens();
@@ -102,10 +102,11 @@ Routine HeroMovesGlassBridge::Fly() {
 
   DressAsPlayer(*animation->characterSkeleton);
   animation->SetAnimation("item_ball_loop", true);
-  player->SetGrounded(false);
+  TakeOff();
   Hero().ScaleTo(kFarScale, kWingSeconds).Linear().Delay(kWingShrinkDelay);
   co_await Hero().MoveTo(target, kWingSeconds).With(Ease::InOutSine);
 
+  stardust->Stop();
   player->TouchDown();
   co_await animation->UntilDone("item_ball_end");
   player->SetSortingOrder(std::nullopt);
@@ -244,7 +245,7 @@ Routine HeroMovesGlassBridge::SwingOn(Ref<Tether> line, Swing moves) {
   co_await Hero().MoveTo(playerPullTargetPoint->Position(), AtSpeed(kSwingSpeed));
 
   line->node->SetActive(false);
-  afterimages->ghosting = false;
+  stardust->Stop();
   player->SetGrounded(true);
   animation->SetAnimation(moves.land, false);
   co_await Seconds(kBow);
@@ -259,11 +260,11 @@ Routine HeroMovesGlassBridge::Soar(float seconds) {
 
 void HeroMovesGlassBridge::TakeOff() {
   player->SetGrounded(false);
-  afterimages->ghosting = true;
+  stardust->Play();
 }
 
 Routine HeroMovesGlassBridge::Arrive() {
-  afterimages->ghosting = false;
+  stardust->Stop();
   player->TouchDown();
   player->Idle();
   co_await Seconds(kBeat);

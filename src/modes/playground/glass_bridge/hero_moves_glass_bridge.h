@@ -1,7 +1,7 @@
 // The items that carry the player over the bridge: wings for anyone, and a way of their own for nine heroes.
 #pragma once
 
-#include "engine/skeleton/skeleton_ghost.h"
+#include "engine/particles/particle_emitter.h"
 #include "modes/playground/glass_bridge/character_glass_bridge_controller.h"
 #include "modes/playground/glass_bridge/tether.h"
 
@@ -47,7 +47,7 @@ class HeroMovesGlassBridge final : public Component {
 
   Ref<CharacterGlassBridgeController> player;
   Ref<CharacterAnimationController> animation;
-  Ref<SkeletonGhost> afterimages;
+  Ref<ParticleEmitter> stardust;     // Trails the player through the air.
   Ref<Node> cloudPlayerTargetPoint;  // Beside the player.
 
   Ref<Node> playerStartPoint;
