@@ -15,6 +15,7 @@
 #include "modes/combat/common/register.h"
 #include "modes/playground/common/register.h"
 #include "modes/playground/glass_bridge/register.h"
+#include "modes/playground/marbles/register.h"
 #include "modes/playground/red_green_light/register.h"
 #include "modes/playground/tug_of_war/register.h"
 #include "modes/rope_and_run/rope_rescue/register.h"
@@ -30,6 +31,7 @@ void RegisterComponents(Registry& registry) {
   RegisterCore(registry);
   RegisterPlayground(registry);
   RegisterRedGreenLight(registry);
+  RegisterMarbles(registry);
   RegisterTugOfWar(registry);
   RegisterGlassBridge(registry);
   RegisterCombat(registry);
