@@ -65,12 +65,12 @@ class Marbles : public ModeTest {
     DropNext(playerX, botX);
   }
 
-  // Where a throw of the player's stops, outside any match.
-  float Reach(Vec2 velocity) {
-    Manager().SetBiPlayer();
-    const Ref<Bi> marble = Manager().biCheckPlayer;
+  // Where a throw stops, outside any match.
+  float Reach(Vec2 velocity, bool byBot = false) {
+    byBot ? Manager().SetBiBot() : Manager().SetBiPlayer();
+    const Ref<Bi> marble = byBot ? Manager().biCheckBot : Manager().biCheckPlayer;
     driver->Step(1);
-    Manager().player->NembiAnim(velocity);
+    byBot ? Manager().BotNem(velocity) : Manager().PlayerNem(velocity);
     Await([&] { return marble->HasLanded(); });
     EXPECT_TRUE(driver->StepUntil([&] { return marble->IsStill(); }, 4)) << velocity.x << ", " << velocity.y;
     driver->Frame();
@@ -134,8 +134,8 @@ TEST_F(Marbles, EveryThrowStopsInTheAlleyAndBothAngleAndPowerCount) {
   Manager().actionNemBiXong.Clear();
   for (float speed = 0; speed <= 20.5f; speed += 2.05f) {
     for (const float slope : {0.2f, 0.4f, 0.6f, 0.8f, 1.f}) {
-      const float x = Reach({-speed, speed * slope});
-      EXPECT_LT(std::abs(x), 12.5f);
+      EXPECT_LT(std::abs(Reach({-speed, speed * slope})), 12.5f);
+      EXPECT_LT(std::abs(Reach({-speed, 12 * slope}, true)), 12.5f);
     }
   }
 
