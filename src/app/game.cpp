@@ -14,6 +14,7 @@
 #include "modes/combat/battle/register.h"
 #include "modes/combat/common/register.h"
 #include "modes/playground/common/register.h"
+#include "modes/playground/dalgona_candy/register.h"
 #include "modes/playground/glass_bridge/register.h"
 #include "modes/playground/marbles/register.h"
 #include "modes/playground/red_green_light/register.h"
@@ -34,6 +35,7 @@ void RegisterComponents(Registry& registry) {
   RegisterMarbles(registry);
   RegisterTugOfWar(registry);
   RegisterGlassBridge(registry);
+  RegisterDalgonaCandy(registry);
   RegisterCombat(registry);
   RegisterBattle(registry);
   RegisterRopeRescue(registry);

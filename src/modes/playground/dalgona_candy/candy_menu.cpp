@@ -1,0 +1,223 @@
+#include "modes/playground/dalgona_candy/candy_menu.h"
+
+#include "core/data/game_data.h"
+#include "core/flow/global_ui_info.h"
+#include "core/level/level_progress.h"
+#include "core/level/start_level_ui.h"
+#include "engine/ui/canvas.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/ui/canvas_manager.h"
+#include "modes/playground/dalgona_candy/candy_mode_game_manager.h"
+
+namespace nine {
+namespace {
+
+// Canvas units, and those a second.
+constexpr float kZoneMargin = 10;
+constexpr float kTopLineSpeed = 1000;
+
+using GamePlayState = CandyModeGameManager::GamePlayState;
+
+CandyModeGameManager& Manager() { return CandyModeGameManager::Instance(); }
+const LevelGameCandyInfo& CurrentLevelInfo() { return Manager().CurrentLevelInfo(); }
+
+}  // namespace
+
+void CandyMenu::Describe(Fields& fields) {
+  BaseUIMenu::Describe(fields);
+  fields.Required("uiAnimator", uiAnimator);
+  fields.Required("playButtonEvent", playButtonEvent);
+  fields.Required("controls", controls);
+  fields.Required("tapToPlayText", tapToPlayText);
+  fields.Required("handSkeleton", handSkeleton);
+  fields.Required("dragHint", dragHint);
+  fields.Required("dragHand", dragHand);
+  fields.Required("warningObject", warningObject);
+  fields.Required("failProgressRect", failProgressRect);
+  fields.Required("fillFailImage", fillFailImage);
+  fields.Required("playContent", playContent);
+  fields.Required("timingBar", timingBar);
+  fields.Required("itemSlot", itemSlot);
+}
+
+void CandyMenu::OnStart() {
+  currentLineSpeed = CurrentLevelInfo().speedMoveArrow;
+  nextTurnChangeSpeed = CurrentLevelInfo().turnValueToInscreaseSpeedArrow;
+
+  playButtonEvent->pressed.Connect(this, &CandyMenu::PlayButtonEventDown);
+  playButtonEvent->released.Connect(this, &CandyMenu::PlayButtonEventUp);
+  itemSlot->itemGameButton->OnClick(this, &CandyMenu::ItemGameButtonClick);
+  itemSlot->openSpinSkillButton->OnClick(this, &CandyMenu::OpenSpinSkillButton);
+  ListenToManager();
+
+  RegisterListener(this, EventID::Lose, &CandyMenu::StopAtResult);
+  RegisterListener(this, EventID::Win, [this] {
+    StopAtResult();
+    playContent->SetActive(false);
+  });
+}
+
+void CandyMenu::ListenToManager() {
+  CandyModeGameManager& manager = Manager();
+  manager.actionCandySlotSelected.Connect(this, [this] { uiAnimator->SetTrigger("picked"); });
+  manager.actionGameplayStateMoveNeedle.Connect(this, &CandyMenu::GameplayStateMoveNeedle);
+  manager.actionFailProgressWrong.Connect(this, &CandyMenu::FailProgressWrong);
+  manager.actionFailProgressRevive.Connect(this, &CandyMenu::SetFillAmountFailProgressRevive);
+  manager.actionSetWarning.Connect(this, &CandyMenu::SetWarning);
+  manager.actionChangeNowGameplayStateBreakApart.Connect(this, &CandyMenu::GameplayChangeNowStateBreakApart);
+  manager.actionGameplayStateBreakApart.Connect(this, &CandyMenu::GameplayStateBreakApart);
+  manager.actionCheckZoneSuccess.Connect(this, &CandyMenu::CheckZoneSuccess);
+  manager.actionNextApart.Connect(this, &CandyMenu::SetNextBreakApart);
+  manager.actionNotSpinItem.Connect(this, &CandyMenu::NotSpinItem);
+  manager.actionSpinItemCompleted.Connect(this, &CandyMenu::ActionSpinItemCompleted);
+  manager.actionShowCutScene.Connect(this, [this](bool shown) { controls->SetActive(!shown); });
+  manager.actionRevive.Connect(this, &CandyMenu::Revive);
+}
+
+// --- The play area
+
+void CandyMenu::PlayButtonEventDown() {
+  if (Manager().IsDecided() || !isCanClickPlay) return;
+  if (!Manager().IsPlayGame()) return StartLevel();
+  isPlayPointDown = true;
+  handSkeleton->SetActive(false);
+  Manager().CheckClick(true);
+}
+
+void CandyMenu::PlayButtonEventUp() {
+  isPlayPointDown = false;
+  Manager().CheckClick(false);
+}
+
+void CandyMenu::StartLevel() {
+  StartLevelUI::Instance().PlayGame();
+  Manager().PlayGame();
+  tapToPlayText->SetActive(false);
+  uiAnimator->SetTrigger("play");
+  playButtonEvent->node->SetActive(false);  // So that taps reach the tins.
+}
+
+void CandyMenu::StopAtResult() {
+  timingBar->StopArrow();
+  isPlayPointDown = false;
+  itemSlot->ShowSpinButton(false);
+}
+
+void CandyMenu::Revive() {
+  isCanClickPlay = true;
+  if (Manager().GameplayState() == GamePlayState::BreakCandyPart) return MoveLine();
+  itemSlot->ShowSpinButton(Manager().CurrentItemGame() == ItemGameType::None);
+}
+
+// --- Tracing
+
+void CandyMenu::GameplayStateMoveNeedle() {
+  ShowTheWay();
+  playButtonEvent->node->SetActive(true);
+  failProgressRect->SetActive(true);
+  if (GameData::I().CurrentLevelCandyMax() > 0) ShowSkillSpin();
+  ReportLevelStart(Manager().Mode());
+}
+
+// The hand takes hold of the needle and sets off along the line.
+void CandyMenu::ShowTheWay() {
+  const Node& start = *Manager().Candy()->Segments().front()->node;
+  handSkeleton->SetActive(true);
+  dragHint->SetPosition(WorldToCanvas(start.Position()));
+  dragHint->SetRotation(start.Rotation());
+  dragHand->SetWorldRotation(0);
+}
+
+void CandyMenu::FailProgressWrong() {
+  if (fillFailImage->Fill() >= 1) return PostEvent(this, EventID::Lose);
+  SetFillAmountFailProgress(fillFailImage->Fill() +
+                            CurrentLevelInfo().speedFillFailProgress * Time().Delta());
+}
+
+void CandyMenu::SetFillAmountFailProgressRevive(float value) {
+  SetFillAmountFailProgress(std::min(value, fillFailImage->Fill()));
+}
+
+void CandyMenu::GameplayChangeNowStateBreakApart() {
+  handSkeleton->SetActive(false);
+  itemSlot->ShowSpinButton(false);
+  timingBar->StopArrow();
+}
+
+// --- Breaking
+
+void CandyMenu::GameplayStateBreakApart() {
+  itemSlot->ShowSpinButton(false);
+  failProgressRect->SetActive(false);
+  playContent->SetActive(true);
+  MoveLine();
+}
+
+void CandyMenu::MoveLine() {
+  timingBar->SweepTo(timingBar->Length(), currentLineSpeed).Loop(Tween::Repeat::Yoyo);
+}
+
+void CandyMenu::CheckZoneSuccess() {
+  isCanClickPlay = false;
+  timingBar->StopArrow();
+  Manager().isZoneSuccess = timingBar->IsSafeAreaSuccess();
+  if (Manager().isZoneSuccess) timingBar->FlashZone();
+}
+
+void CandyMenu::SetNextBreakApart() {
+  ++currentTurn;
+  timingBar->SetZone(timingBar->RandomZone(CurrentLevelInfo(), kZoneMargin));
+  SetSpeedLine();
+  MoveLine();
+  isCanClickPlay = true;
+}
+
+void CandyMenu::SetSpeedLine() {
+  const LevelGameCandyInfo& level = CurrentLevelInfo();
+  if (level.typeSetSafeArea == LevelGameCandyInfo::TypeSetSafeArea::Random) {
+    currentLineSpeed = level.RandomSpeed();
+  } else if (currentTurn >= nextTurnChangeSpeed) {
+    nextTurnChangeSpeed += level.turnValueToInscreaseSpeedArrow;
+    currentLineSpeed = std::min(currentLineSpeed + level.valueInscreaseSpeedArrow, kTopLineSpeed);
+  }
+}
+
+// --- Items
+
+void CandyMenu::ShowSkillSpin() {
+  const ItemGameType held = Manager().CurrentItemGame();
+  if (held != ItemGameType::None) return itemSlot->ShowItem(held);
+  CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);
+}
+
+void CandyMenu::OpenSpinSkillButton() {
+  justOpenSpinSkill = true;
+  Manager().Countdown()->StopCountdown();
+  CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);
+}
+
+void CandyMenu::NotSpinItem() {
+  if (justOpenSpinSkill) Manager().ContinueCountdown();
+  itemSlot->ShowSpinButton(!Manager().IsDecided());
+}
+
+Routine CandyMenu::ActionSpinItemCompleted(ItemGameType item) {
+  co_await itemSlot->FlyItemButton(item);
+  Manager().ContinueCountdown();
+}
+
+// It counts as a tap on the play area too, so on the bar it has to be timed.
+void CandyMenu::ItemGameButtonClick() {
+  if (Manager().IsDecided()) return;
+  Shot("UseItem");
+  if (!isPlayPointDown) {
+    PlayButtonEventDown();
+    CheckZoneSuccessDone();
+  }
+  if (Manager().IsLose()) return;  // The item is kept for after a revive.
+  itemSlot->HideItem();
+  Manager().UseItemGame();
+}
+
+}  // namespace nine

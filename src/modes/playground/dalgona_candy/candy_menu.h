@@ -1,0 +1,77 @@
+// The screen over the stall: the hints, the gauge that fills while the needle is off the line, and the bar on
+// which each piece is broken.
+#pragma once
+
+#include "core/item_spin/item_slot.h"
+#include "engine/ui/touch_area.h"
+#include "framework/ui/base_ui_menu.h"
+#include "modes/playground/common/timing_bar.h"
+
+namespace nine {
+
+class CandyMenu final : public BaseUIMenu {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnStart() override;
+  void ListenToManager();
+
+  // --- The play area
+
+  void PlayButtonEventDown();
+  void PlayButtonEventUp();
+  void StartLevel();
+  void StopAtResult();
+  void Revive();
+
+  // --- Tracing
+
+  void GameplayStateMoveNeedle();
+  void ShowTheWay();
+  void FailProgressWrong();
+  void SetFillAmountFailProgress(float value) { fillFailImage->SetFill(value); }
+  void SetFillAmountFailProgressRevive(float value);
+  void SetWarning(bool active) { warningObject->SetActive(active); }
+  void GameplayChangeNowStateBreakApart();
+
+  // --- Breaking
+
+  void GameplayStateBreakApart();
+  void MoveLine();
+  void CheckZoneSuccess();
+  void CheckZoneSuccessDone() { PlayButtonEventUp(); }
+  void SetNextBreakApart();
+  void SetSpeedLine();
+
+  // --- Items
+
+  void ShowSkillSpin();
+  void OpenSpinSkillButton();
+  void NotSpinItem();
+  Routine ActionSpinItemCompleted(ItemGameType item);
+  void ItemGameButtonClick();
+
+  Ref<Animator> uiAnimator;
+  Ref<TouchArea> playButtonEvent;
+  Ref<Node> controls;  // All that a cut-scene hides.
+  Ref<Node> tapToPlayText;
+  Ref<Node> handSkeleton;
+  Ref<Node> dragHint;  // Drags along its own x axis.
+  Ref<Node> dragHand;
+  Ref<Node> warningObject;
+  Ref<Node> failProgressRect;
+  Ref<Image> fillFailImage;
+  Ref<Node> playContent;
+  Ref<TimingBar> timingBar;
+  Ref<ItemSlot> itemSlot;
+
+  int currentTurn = 0;  // The piece being broken.
+  int nextTurnChangeSpeed = 0;
+  float currentLineSpeed = 0;
+  bool justOpenSpinSkill = false;  // The clock was stopped for the wheel.
+  bool isPlayPointDown = false;
+  bool isCanClickPlay = true;
+};
+
+}  // namespace nine
