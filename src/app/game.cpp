@@ -20,7 +20,9 @@
 #include "modes/playground/red_green_light/register.h"
 #include "modes/playground/tug_of_war/register.h"
 #include "modes/rope_and_run/rope_rescue/register.h"
+#include "modes/rope_and_run/building/register.h"
 #include "modes/rope_and_run/run/register.h"
+#include "modes/rope_and_run/tsunami/register.h"
 
 namespace nine {
 namespace {
@@ -40,6 +42,8 @@ void RegisterComponents(Registry& registry) {
   RegisterBattle(registry);
   RegisterRopeRescue(registry);
   RegisterRun(registry);
+  RegisterTsunami(registry);
+  RegisterBuilding(registry);
   RegisterHome(registry);
 }
 

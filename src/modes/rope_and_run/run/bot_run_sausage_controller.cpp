@@ -13,6 +13,9 @@ constexpr float kSoonestReturn = 1.25f;
 constexpr float kLatestReturn = 2;
 constexpr float kShortestGlide = 1.15f;
 constexpr float kLongestGlide = 1.8f;
+constexpr float kPlateFadeSeconds = 0.12f;
+
+constexpr float kPlateWidth = 0.7f;
 
 // From one lane to the next. The slant keeps bots that start level from hiding each other.
 constexpr Vec2 kFurthestLane{0.3f, 0.42f};
@@ -52,6 +55,23 @@ void BotRunSausageController::OnUpdate() {
 void BotRunSausageController::OnFixedStep() {
   if (isPlay && pace.Step()) canRun = true;
   Racer::OnFixedStep();
+}
+
+void BotRunSausageController::OnLateUpdate() {
+  nameObj->SetOpacity(
+      MoveTowards(nameObj->Opacity(), IsInACrowd() ? 0 : 1, Time().Delta() / kPlateFadeSeconds));
+}
+
+// Whether its number would lie under the player, or under that of a rival in a nearer lane.
+bool BotRunSausageController::IsInACrowd() const {
+  const auto hidesIt = [this](const Racer& other) {
+    return !other.IsDead() && std::abs(other.PlateX() - PlateX()) < kPlateWidth;
+  };
+  const Node& field = *node->Parent();
+  for (int i = node->SiblingIndex() + 1; i < field.ChildCount(); ++i) {
+    if (const Ref<Racer> rival = field.Child(i).Get<Racer>(); rival && hidesIt(*rival)) return true;
+  }
+  return CharacterRunController::Exists() && hidesIt(CharacterRunController::Instance());
 }
 
 void BotRunSausageController::Win() {

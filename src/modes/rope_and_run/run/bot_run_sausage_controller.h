@@ -19,10 +19,12 @@ class BotRunSausageController final : public Racer {
   void OnStart() override;
   void OnUpdate() override;
   void OnFixedStep() override;
+  void OnLateUpdate() override;
   void Win() override;
   void OnKilled(Collider& hazard) override;
   Routine StartTouch();
   void Sauplayer();
+  bool IsInACrowd() const;
 
   BotPace pace{*this};
 };

@@ -31,6 +31,7 @@ class Racer : public Component {
 
   bool IsRacing() const { return isPlay; }
   bool IsDead() const { return isLose; }
+  float PlateX() const { return nameObj->Position().x; }
   float Speed() const { return speed; }
   const Pacing& GetPacing() const { return pacing; }
 
