@@ -19,8 +19,8 @@
 #include "modes/playground/marbles/register.h"
 #include "modes/playground/red_green_light/register.h"
 #include "modes/playground/tug_of_war/register.h"
-#include "modes/rope_and_run/rope_rescue/register.h"
 #include "modes/rope_and_run/building/register.h"
+#include "modes/rope_and_run/rope_rescue/register.h"
 #include "modes/rope_and_run/run/register.h"
 #include "modes/rope_and_run/tsunami/register.h"
 
