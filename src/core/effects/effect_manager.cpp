@@ -20,10 +20,12 @@ void EffectManager::Describe(Fields& fields) {
   fields.Optional("enemy", enemy);
 }
 
-void EffectManager::CreateBloodEffect(Vec2 position, int idSkin) {
-  ContentMgr::Show("Blood", position, kSplashSeconds);
-  if (const Ref<Node> head = ContentMgr::GetItem("EffDeath", position))
+void EffectManager::CreateBloodEffect(Vec2 position, int idSkin, float scale) {
+  if (const Ref<Node> splash = ContentMgr::Show("Blood", position, kSplashSeconds)) splash->SetScale(scale);
+  if (const Ref<Node> head = ContentMgr::GetItem("EffDeath", position)) {
+    head->SetScale(scale);
     head->Get<EffDeath>()->ChangeForce(idSkin);
+  }
 }
 
 Node& EffectManager::GetSwordHit(Vec2 position) {

@@ -10,7 +10,7 @@ class EffectManager final : public SceneSingleton<EffectManager> {
   void Describe(Fields& fields) override;
 
   // A splash and a flying head. `idSkin` is a bot's id, or EffDeath::kPlayerId.
-  static void CreateBloodEffect(Vec2 position, int idSkin);
+  static void CreateBloodEffect(Vec2 position, int idSkin, float scale = 1);
 
   // There is only one flash, which is moved to wherever it is wanted.
   Node& GetSwordHit(Vec2 position);

@@ -21,7 +21,8 @@ constexpr float kSparkSeconds = 1;
 constexpr float kOnTheHook = 0.01f;
 
 bool IsInPlay() {
-  return LoadLevelRopeManager::Instance().isPlaying && LevelRopeManager::Instance().IsInPlay();
+  const LevelRopeManager& level = LevelRopeManager::Instance();
+  return LoadLevelRopeManager::Instance().isPlaying && level.PlayLevel() && !level.CheckWin();
 }
 
 bool IsRopeBusy() { return GameRopeManager::Instance().PeopleOnRope() > 0; }

@@ -29,6 +29,7 @@ constexpr float kYelpChance = 0.7f;
 constexpr float kShortestRest = 1.5f;
 constexpr float kLongestRest = 3;
 
+constexpr float kEffectScale = 0.62f;  // The effects are made for a larger figure.
 const Vec2 kChest{0, 0.5f};
 const Vec2 kDiamondSpot{0, 0.3f};
 constexpr float kDiamondSeconds = 2;
@@ -95,7 +96,7 @@ bool SetAnimationPlayer::KnockOut() {
   if (std::exchange(hadDie, true)) return false;
   --LevelRopeManager::Instance().peopleSpaw;
   if (const Ref<RopeRider> rider = node->Get<RopeRider>()) rider->Dismount();
-  EffectManager::CreateBloodEffect(skeletonAnimation->node->Position() + kChest, skinID);
+  EffectManager::CreateBloodEffect(skeletonAnimation->node->Position() + kChest, skinID, kEffectScale);
   SetState(HumanState::Die);
   node->DestroyAfter(kRemainsSeconds);
   return true;
