@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/characters/heroes.h"
 #include "engine/device/device.h"
 #include "framework/ads/world_time_api.h"
@@ -128,6 +130,20 @@ TEST(LuckyWheel, TheFreeSpinReturnsAfterItsHoursAndNotBefore) {
   EXPECT_TRUE(run.Shows("Ready"));
 }
 
+TEST(LuckyWheel, WithoutWebTimeTheDeviceClockKeepsTheWait) {
+  const platform::TemporaryFolder folder;
+  playtest::Setup setup{.dataFolder = folder.Path(), .offline = true};
+  const std::pair<int, bool> kHoursLaterAndIsFree[] = {{0, true},  {3, false},    {2, true},
+                                                       {1, false}, {-100, false}, {5, true}};
+  for (const auto [hours, isFree] : kHoursLaterAndIsFree) {
+    setup.date = setup.date.PlusSeconds(hours * 3600);
+    WheelGame run(setup);
+    run.Open();
+    ASSERT_EQ(bool(FindButton("btnSpin")), isFree) << hours;
+    if (isFree) run.SpinFree();
+  }
+}
+
 TEST(LuckyWheel, APrizeSurvivesLostFocusAndIsPaidOnce) {
   WheelGame run;
   const int before = run.Record().Coin();
@@ -159,6 +175,23 @@ TEST(LuckyWheel, QuittingInMidSpinPaysThePrizeAndUsesTheSpin) {
   run.Open();
   EXPECT_EQ(run.Record().Coin() - before, 100);
   EXPECT_FALSE(FindButton("btnSpin"));
+}
+
+TEST(LuckyWheel, APrizeThatACrashLeftUnpaidIsWaitingOnce) {
+  const platform::TemporaryFolder folder, atTheCrash;
+  {
+    WheelGame run({.dataFolder = folder.Path()});
+    run.Open(4);
+    run.Tap("btnSpin");
+    std::filesystem::copy(folder.Path(), atTheCrash.Path(), std::filesystem::copy_options::recursive);
+  }
+  WheelGame run({.dataFolder = atTheCrash.Path()});
+  run.Open();
+  run.game.TapWhenReady("nothankButton");
+  run.Tap("closeButton");
+  run.Open();
+  EXPECT_EQ(run.Record().Coin(), 500);
+  EXPECT_TRUE(FindButton("btnSpinAds"));
 }
 
 }  // namespace

@@ -18,12 +18,15 @@ constexpr int kDayCount = DailyRewardConfig::kDayCount;
 constexpr float kPlainClaimAfterSeconds = 3;
 constexpr float kAdmireSeconds = 1.5f;
 
-using Gift = DailyRewardConfig::Gift;
-
-Gift GiftOf(int day) { return RemoteConfigHolder::Instance().dailyRewardConfig.Day(day); }
+DailyRewardConfig::Gift GiftOf(int day) { return RemoteConfigHolder::Instance().dailyRewardConfig.Day(day); }
 int NextDay() { return GameData::I().IndexOfDayDaily(); }
-bool BringsNewSkin(const Gift& gift) { return gift.skin != 0 && !GameData::I().CheckSkinUnlock(gift.skin); }
-std::string GetDayName(int day) { return fmt::format("Day {}", day + 1); }
+int GetSkinId(int day) { return GiftOf(day).skin; }
+int64_t GetCoin(int day) { return GiftOf(day).coin; }
+int64_t GetDiamon(int day) { return GiftOf(day).diamond; }
+bool BringsNewSkin(int day) { return GetSkinId(day) != 0 && !GameData::I().CheckSkinUnlock(GetSkinId(day)); }
+std::string GetDayName(int day) {
+  return day >= 0 && day < kDayCount ? fmt::format("Day {}", day + 1) : "Day XXX";
+}
 
 }  // namespace
 
@@ -49,7 +52,7 @@ void PopDailyRewardManager::OnCreate() {
 void PopDailyRewardManager::OnEnable() {
   confetti->SetActive(false);
   ShowBtnOnHasSkin();
-  CheckCollectInDay();
+  ShowDaily();
   listBtn->SetActive(true);
   API::Instance().HideBanner();
 }
@@ -65,12 +68,11 @@ void PopDailyRewardManager::CheckCollectInDay() {
 }
 
 Sprite PopDailyRewardManager::GetImgSkin(int day) const {
-  const Gift gift = GiftOf(day);
-  return BringsNewSkin(gift) ? skinIcons->LoadIcon(gift.skin) : Sprite();
+  return BringsNewSkin(day) ? skinIcons->LoadIcon(GetSkinId(day)) : Sprite();
 }
 
 void PopDailyRewardManager::ShowBtnOnHasSkin() {
-  const bool isSkinDay = BringsNewSkin(GiftOf(NextDay()));
+  const bool isSkinDay = BringsNewSkin(NextDay());
   getstkinBtn->node->SetActive(isSkinDay);
   claimX2Button->node->SetActive(!isSkinDay);
   claimButton->node->SetActive(false);
@@ -106,18 +108,18 @@ void PopDailyRewardManager::Claim(int multiplier) {
 }
 
 void PopDailyRewardManager::ClaimDaillyReward(int multiplier) {
-  const Gift gift = GiftOf(NextDay());
-  if (gift.coin > 0) GiveCoins(int64_t(gift.coin) * multiplier);
-  if (gift.diamond > 0) {
-    const int64_t diamonds = int64_t(gift.diamond) * multiplier;
+  const int day = NextDay();
+  const int64_t coins = GetCoin(day) * multiplier;
+  const int64_t diamonds = GetDiamon(day) * multiplier;
+  if (coins > 0) GiveCoins(coins);
+  if (diamonds > 0) {
     GameData::I().AddDiamond(diamonds);
     ToastMgr::Show(fmt::format("You got {} diamonds", diamonds));
   }
-  if (BringsNewSkin(gift)) {
-    GameData::I().UnlockSkin(gift.skin);
-    GameData::I().SetSkinSelectedID(gift.skin);
-    ToastMgr::Show(gift.coin > 0 || gift.diamond > 0 ? "Unlock New Skin And Get Some Item"
-                                                     : "Unlock New Skin");
+  if (BringsNewSkin(day)) {
+    GameData::I().UnlockSkin(GetSkinId(day));
+    GameData::I().SetSkinSelectedID(GetSkinId(day));
+    ToastMgr::Show(coins > 0 || diamonds > 0 ? "Unlock New Skin And Get Some Item" : "Unlock New Skin");
   }
   PostEvent(this, EventID::ChangeSkin);
   PostEvent(this, EventID::UpdateData);

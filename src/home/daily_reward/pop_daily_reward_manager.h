@@ -19,6 +19,7 @@ class PopDailyRewardManager final : public BaseUIMenu {
   void OnCreate() override;
   void OnEnable() override;
 
+  void ShowDaily() { CheckCollectInDay(); }
   void CheckCollectInDay();
   Sprite GetImgSkin(int day) const;
   void ShowBtnOnHasSkin();

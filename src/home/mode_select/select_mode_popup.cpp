@@ -16,6 +16,7 @@
 #include "framework/ui/canvas_manager.h"
 #include "framework/ui/toast_mgr.h"
 #include "home/purse.h"
+#include "home/skins/start_content.h"
 
 namespace nine {
 namespace {
@@ -31,6 +32,11 @@ bool CheckAvailable(ModeGameType mode) {
   if (Assets().Has(fmt::format("scenes/{}.json", InfoOf(mode).scene))) return true;
   ToastMgr::Show(fmt::format("{} is coming soon", InfoOf(mode).title));
   return false;
+}
+
+// Only over the splash. A waiting level would take the panel's StartGame for its own.
+void SeeHeroOff() {
+  if (!LevelManager::Current()) StartContent::Instance().PlayGame();
 }
 
 void LoadWithoutHub(ModeGameType mode) {
@@ -99,6 +105,7 @@ void SelectModePopup::Unlock(ItemSelectModeController& card) {
 
 void SelectModePopup::Enter(ModeGameType mode) {
   clickedMode = true;
+  SeeHeroOff();
   if (mode == ModeGameType::RopeRescue) GameData::I().SetRopeRescueUnlocked(true);
   if (mode != ModeGameType::Marbles && mode != ModeGameType::RunRun) API::Instance().HideBanner();
   LoadWithoutHub(mode);
@@ -107,6 +114,7 @@ void SelectModePopup::Enter(ModeGameType mode) {
 void SelectModePopup::CloseButtonClick() {
   if (IsLeaving()) return;
   if (!IsLevelReady() && !CheckAvailable(GameData::I().GameMode())) return;
+  SeeHeroOff();
   scenery->Play("hide");
   CloseAnimated([this] { CheckClose(); });
 }

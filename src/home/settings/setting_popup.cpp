@@ -88,7 +88,7 @@ void SettingPopup::ToggleVibrate(bool on) {
 void SettingPopup::CheckEnable() {
   const Ref<LevelManager> level = LevelManager::Current();
   const bool hasBegun = level && (level->IsPlayGame() || level->IsDecided());
-  homeButton->SetInteractable(!hasBegun || MayBeLeftMidway(level->Mode()));
+  SetHomeButton(!hasBegun || MayBeLeftMidway(level->Mode()));
 }
 
 void SettingPopup::OnSelectModeClick() {

@@ -22,6 +22,7 @@ class SettingPopup final : public ProfilePopup {
   void ToggleVibrate(bool on);
   // Greys the home button while the level may not be left.
   void CheckEnable();
+  void SetHomeButton(bool isOpen) { homeButton->SetInteractable(isOpen); }
   void OnSelectModeClick();
   void GoHome();
 

@@ -48,6 +48,7 @@ void SkinShopPopup::Describe(Fields& fields) {
   fields.Required("coinAdsButton", coinAdsButton);
   fields.Required("adsGetButton", adsGetButton);
   fields.Required("diamondButton", diamondButton);
+  fields.Required("ownedNote", ownedNote);
   fields.Required("txtcoinreward", txtcoinreward);
   fields.Required("txtrandom", txtrandom);
   fields.Required("txtDiamond", txtDiamond);
@@ -112,6 +113,7 @@ void SkinShopPopup::CheckBtn() {
   const bool isForVideos = isForSale && VideosNeeded(selectedSkin) >= 0;
   randomButton->node->SetActive(isRoulette && !SkinCanRandom().empty());
   coinAdsButton->node->SetActive(isRoulette);
+  ownedNote->SetActive(!isRoulette && !isForSale);
   diamondButton->node->SetActive(isForSale);
   adsGetButton->node->SetActive(isForVideos);
   previousPageButton->SetInteractable(tab > 0);

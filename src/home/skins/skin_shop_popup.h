@@ -51,6 +51,7 @@ class SkinShopPopup final : public BaseUIMenu {
   Ref<Button> coinAdsButton;
   Ref<Button> adsGetButton;
   Ref<Button> diamondButton;
+  Ref<Node> ownedNote;
   Ref<Label> txtcoinreward;
   Ref<Label> txtrandom;
   Ref<Label> txtDiamond;

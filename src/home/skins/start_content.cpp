@@ -84,8 +84,8 @@ void StartContent::OnStart() {
   skinButton->OnClick(this, OnSkinClick);
   spinButton->OnClick(this, OnSpinClick);
   decorButton->OnClick(this, OnDecorClick);
-  buySkinDiamondBtn->OnClick(this, [this] { BuySkin(Currency::Diamond); });
-  buySkinCoinBtn->OnClick(this, [this] { BuySkin(Currency::Coin); });
+  buySkinDiamondBtn->OnClick(this, &StartContent::BuyDiamondSkin);
+  buySkinCoinBtn->OnClick(this, &StartContent::BuyCoinSkin);
   buySkinAdsBtn->OnClick(this, &StartContent::BuyAdsSkin);
   animStartGame->OnEvent("StartPlay", this, &StartContent::StartPlay);
 }

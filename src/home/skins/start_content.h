@@ -21,7 +21,7 @@ class StartContent final : public SceneSingleton<StartContent> {
   void SetSkin(int id);
   int SkinID() const { return skinID; }
 
-  // Its animation leads in to StartPlay.
+  // The hero leaps off to play, which leads in to StartPlay.
   void PlayGame() { animStartGame->SetTrigger("StartGame"); }
   void OnSelectModeClick();
 
@@ -36,6 +36,8 @@ class StartContent final : public SceneSingleton<StartContent> {
   void FollowRecord();
   void ShowOffers();
   void BuySkin(Currency currency);
+  void BuyDiamondSkin() { BuySkin(Currency::Diamond); }
+  void BuyCoinSkin() { BuySkin(Currency::Coin); }
   void BuyAdsSkin();
   void CountVideo(int id);
   void Acquire(int id);

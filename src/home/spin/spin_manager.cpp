@@ -1,6 +1,7 @@
 #include "home/spin/spin_manager.h"
 
 #include "core/data/game_data.h"
+#include "engine/device/device.h"
 #include "framework/ads/api.h"
 #include "framework/ads/world_time_api.h"
 #include "framework/audio/audio_manager.h"
@@ -19,17 +20,21 @@ constexpr float kAdmireSeconds = 0.65f;  // For the player to see where it stopp
 constexpr float kDeclineAfterSeconds = 3;
 constexpr int kStopSpread = 12;  // Degrees either side of a sector's angle.
 constexpr int kManyCoins = 1000;
+// Preferences that let a prize outlive a crash: the sector that is owed, and whether that spin was the free
+// one.
+constexpr char kOwedSectorKey[] = "SpinOwedSector";
+constexpr char kOwedFreeKey[] = "SpinOwedFree";
+constexpr int kNoSector = -1;
 constexpr char kReady[] = "Ready";
 constexpr char kNoInternet[] = "No Internet";
 
 const SpinConfig& Config() { return RemoteConfigHolder::Instance().spinConfig; }
 int64_t SecondsBetweenFreeSpins() { return int64_t(Config().timeResetSpin) * 3600; }
-bool HasWebTime() { return WorldTimeAPI::Instance().IsTimeLoaded(); }
-DateTime WebTime() { return WorldTimeAPI::Instance().GetCurrentDateTime(); }
+// By the device's clock for as long as the time service has not answered.
+DateTime Now() { return WorldTimeAPI::Instance().GetCurrentDateTime(); }
 
 // A stored text that does not parse counts as never.
 std::optional<DateTime> LastFreeSpin() { return StringFormat::StringToDateTime(GameData::I().TimeSpin()); }
-void SetLastFreeSpin(DateTime when) { GameData::I().SetTimeSpin(StringFormat::DateTimeToString(when)); }
 
 float SmootherStep(float x) { return x * x * x * (x * (6 * x - 15) + 10); }
 
@@ -90,6 +95,7 @@ void SpinManager::OnEnable() {
   lisBtn->SetActive(true);
   SetDataSpin();
   circle->SetRotation(GameData::I().StartAngleSpin());
+  ShowUnpaidPrize();
 }
 
 // A free spin is not on record until its prize is taken, so looking at the clock then would offer it again.
@@ -101,20 +107,14 @@ void SpinManager::OnFocus(bool focused) {
 
 void SpinManager::CheckTimeSpin() {
   const std::optional<DateTime> last = LastFreeSpin();
-  if (!last) {
-    timeRemaining = 0;
-  } else if (HasWebTime()) {
-    timeRemaining = SecondsBetweenFreeSpins() - (WebTime().seconds - last->seconds);
-  }
+  timeRemaining = last ? SecondsBetweenFreeSpins() - (Now().seconds - last->seconds) : 0;
+  // A clock that was wrong at the last spin costs one wait at most.
+  if (timeRemaining > SecondsBetweenFreeSpins()) RestartTimeSpin();
   StartCountdown();
 }
 
 void SpinManager::RestartTimeSpin() {
-  if (HasWebTime()) {
-    SetLastFreeSpin(WebTime());
-  } else if (!LastFreeSpin()) {
-    SetLastFreeSpin(Time().Date());
-  }
+  GameData::I().SetTimeSpin(StringFormat::DateTimeToString(Now()));
   timeRemaining = SecondsBetweenFreeSpins();
   PostEvent(this, EventID::UpdateData);
 }
@@ -192,6 +192,8 @@ Routine SpinManager::Spin() {
   const int index =
       std::min(SectorForRoll(Config().listPercentageSpin, Random().Range(0, 100)), kSectorCount - 1);
   owed = PrizeAt(index);
+  Preferences().SetInt(kOwedFreeKey, justFreeSpin);
+  Preferences().SetInt(kOwedSectorKey, index);
 
   const int stop = sectorsAngles[size_t(index)] + Random().Range(-kStopSpread, kStopSpread);
   const float startAngle = circle->Rotation();
@@ -213,6 +215,15 @@ void SpinManager::CloseClick() {
 }
 
 // --- The prize
+
+// The game was killed between a spin and its payment.
+void SpinManager::ShowUnpaidPrize() {
+  const int sector = Preferences().GetInt(kOwedSectorKey, kNoSector);
+  if (sector == kNoSector) return;
+  owed = PrizeAt(sector);
+  justFreeSpin = Preferences().GetInt(kOwedFreeKey) != 0;
+  ShowReward();
+}
 
 void SpinManager::ShowReward() {
   const bool isSkin = owed->IsSkin();
@@ -271,6 +282,7 @@ void SpinManager::Pay(int multiplier) {
     PostEvent(this, EventID::ChangeSkin);
   }
   if (std::exchange(justFreeSpin, false)) RestartTimeSpin();
+  Preferences().SetInt(kOwedSectorKey, kNoSector);
   PostEvent(this, EventID::UpdateData);
 }
 
@@ -283,7 +295,7 @@ void SpinManager::SettleUp() {
 void SpinManager::CheckViewObjSpin() {
   lisBtn->SetActive(true);
   StartCountdown();
-  if (!HasWebTime() && !IsFreeSpinDue()) txtNumberSpin->SetText(kNoInternet);
+  if (!WorldTimeAPI::Instance().IsTimeLoaded() && !IsFreeSpinDue()) txtNumberSpin->SetText(kNoInternet);
 }
 
 }  // namespace nine

@@ -47,6 +47,7 @@ class SpinManager final : public BaseUIMenu {
 
   // --- The prize
 
+  void ShowUnpaidPrize();
   void ShowReward();
   Routine ShowNothanks();
   void GetRewardClick();

@@ -65,8 +65,8 @@ TEST_F(RedGreenLight, SongsGoByTheTimePlayedAndStartOverAfterTheLast) {
   const LevelRedGreenLightInfo level{
       .listConfigTimeAttackNormal = {{10, FindClip("DollSong_3.0")}, {20, FindClip("DollSong_1.5")}}};
   for (const auto [played, length] : {std::pair{0, 3.f}, {10, 3.f}, {11, 1.5f}, {20, 1.5f}, {21, 3.f}})
-    EXPECT_NEAR(level.ChooseSong(played).length, length, 0.01f) << played;
-  EXPECT_FALSE(LevelRedGreenLightInfo().ChooseSong(0));
+    EXPECT_NEAR(level.SoundOfTurn(level.ValueTurnOfChangeSpeed(played)).length, length, 0.01f) << played;
+  EXPECT_FALSE(LevelRedGreenLightInfo().SoundOfTurn(0));
 }
 
 TEST_F(RedGreenLight, TheseItemsLetThePlayerRunThroughEveryScan) {
@@ -137,6 +137,8 @@ TEST_F(RedGreenLight, TimeOutFellsEveryoneStillRacingAndOffersNoRevive) {
   RunFor(0.1f);
   driver->Step(10);  // The fastest bots are about to finish, and do so during the clean-up.
   Clock().EndCountDown();
+  driver->Frame();
+  EXPECT_THAT(VisibleTexts(), testing::Not(Contains("RUN!")));
   driver->Step(8);
   for (const auto& runner : Manager().node->Parent()->GetAllBelow<CharacterRedGreenLight>())
     EXPECT_FALSE(runner->IsRacing());

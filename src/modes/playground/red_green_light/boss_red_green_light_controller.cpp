@@ -80,9 +80,8 @@ Routine BossRedGreenLightController::GreenLight() {
 }
 
 Routine BossRedGreenLightController::RedLight() {
-  bossSkeleton->Play(turnAnim, {.timeScale = 2});
+  FlipAttack(true);
   PostEvent(this, EventID::StopMove, waitTimeToAttack);
-  audioSource->PlayOneShot(turnHeadInClip);
   co_await Seconds(kTurn);
 
   DisplayScanSprite(true);
@@ -90,14 +89,27 @@ Routine BossRedGreenLightController::RedLight() {
   co_await Seconds(kScan);
 
   DisplayScanSprite(false);
-  bossSkeleton->Play(turn_backAnim).OnComplete({this, &BossRedGreenLightController::Idle});
-  audioSource->PlayOneShot(turnHeadOutClip);
+  FlipAttack(false);
+}
+
+void BossRedGreenLightController::FlipAttack(bool turnHead) {
+  if (turnHead) {
+    bossSkeleton->Play(turnAnim, {.timeScale = 2});
+  } else {
+    bossSkeleton->Play(turn_backAnim).OnComplete({this, &BossRedGreenLightController::Idle});
+  }
+  audioSource->PlayOneShot(turnHead ? turnHeadInClip : turnHeadOutClip);
 }
 
 void BossRedGreenLightController::SetUpForWaitAttack() {
-  const AudioClip song = level.ChooseSong(clock->GetTimeMax() - clock->TimeCountDown());
-  waitTimeToAttack = song ? song.length : Random().Range(0.f, kLongestSilentGreen);
-  audioSource->PlayOneShot(song);
+  turn = level.ValueTurnOfChangeSpeed(clock->GetTimeMax() - clock->TimeCountDown());
+  waitTimeToAttack = WaitTimeToAttack();
+  SetSoundForAttack();
+}
+
+float BossRedGreenLightController::WaitTimeToAttack() const {
+  const AudioClip song = level.SoundOfTurn(turn);
+  return song ? song.length : Random().Range(0.f, kLongestSilentGreen);
 }
 
 void BossRedGreenLightController::DisplayScanSprite(bool shown) {

@@ -37,7 +37,11 @@ class BossRedGreenLightController final : public Component {
   Routine AttackCycle();
   Routine GreenLight();
   Routine RedLight();
+  // To face the field, or away again.
+  void FlipAttack(bool turnHead);
   void SetUpForWaitAttack();
+  float WaitTimeToAttack() const;
+  void SetSoundForAttack() { audioSource->PlayOneShot(level.SoundOfTurn(turn)); }
 
   void DisplayScanSprite(bool shown);
   void DisplayScanSpriteNotActiveCollider(bool shown);
@@ -59,6 +63,7 @@ class BossRedGreenLightController final : public Component {
   LevelRedGreenLightInfo level;
   Ref<LevelClock> clock;
   Routine cycle;
+  int turn = 0;                // Which of the level's songs this green light has.
   float waitTimeToAttack = 0;  // The length of this green light, in seconds.
 };
 

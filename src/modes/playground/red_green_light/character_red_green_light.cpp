@@ -13,9 +13,10 @@ constexpr float kStillSpeedSquared = 1e-10f;
 constexpr float kShortestReprieve = 0.6f, kLongestReprieve = 1;  // Seconds from being seen to being hit.
 constexpr float kShortestWalkOn = 3, kLongestWalkOn = 4;
 constexpr float kWalkOnSpeed = 1;
-constexpr float kStrideSpeed = 1.3f;  // The speed that the run moves suit at their own pace.
-constexpr float kSlowestStride = 0.6f;
-constexpr float kFallBack = 0.5f;  // How far behind its feet a fallen runner lies.
+constexpr float kDanceFloorDepth = 1.3f;
+constexpr float kStrideSpeed = 5;       // The speed that the run moves suit, for a skeleton of scale 1.
+constexpr float kSlowestStride = 0.5f;  // Any slower and they seem to float.
+constexpr float kFallBack = 0.5f;       // How far behind its feet a fallen runner lies.
 
 RedGreenLightModeManager& Manager() { return RedGreenLightModeManager::Instance(); }
 
@@ -60,8 +61,9 @@ std::string_view CharacterRedGreenLight::RunAnimation() const {
 }
 
 void CharacterRedGreenLight::PlayRun(float speed) {
-  characterAnimationControl->SetAnimation(RunAnimation(), true,
-                                          std::max(kSlowestStride, speed / kStrideSpeed));
+  const float size = Length(characterAnimationControl->characterSkeleton->node->WorldTransform().y);
+  const float stride = std::max(kSlowestStride, speed / (kStrideSpeed * size));
+  characterAnimationControl->SetAnimation(RunAnimation(), true, stride);
 }
 
 void CharacterRedGreenLight::OnUpdate() {
@@ -110,8 +112,16 @@ void CharacterRedGreenLight::Finish() {
 
 Routine CharacterRedGreenLight::WalkOn() {
   PlayRun(kWalkOnSpeed);
-  const float stop = node->Position().x - Random().Range(kShortestWalkOn, kLongestWalkOn);
-  co_await node->MoveXTo(stop, AtSpeed(kWalkOnSpeed)).Linear();
+  if (characterType == CharacterType::Bot) name->SetActive(false);
+  float toGo = Random().Range(kShortestWalkOn, kLongestWalkOn);
+
+  // The far lanes would end behind the doll, so they go round in front of her.
+  const Vec2 corner = Manager().danceFloor->Position() - Vec2(0, Random().Range(0.f, kDanceFloorDepth));
+  if (node->Position().y > corner.y) {
+    toGo = std::max(toGo - Length(corner - node->Position()), 0.f);
+    co_await node->MoveTo(corner, AtSpeed(kWalkOnSpeed)).Linear();
+  }
+  co_await node->MoveXTo(node->Position().x - toGo, AtSpeed(kWalkOnSpeed)).Linear();
   Celebrate();
 }
 

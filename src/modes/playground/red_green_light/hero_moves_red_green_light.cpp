@@ -73,6 +73,10 @@ Routine HeroMovesRedGreenLight::ActiveGun() {
   Shot("RevolverGunShots");
   characterAnimationControl->SetAnimationWithLoopCount(CharacterState::Shoot, true);
   co_await characterAnimationControl->UntilDone();
+  co_await WaitGun();
+}
+
+Routine HeroMovesRedGreenLight::WaitGun() {
   co_await Seconds(kBeat);
   runner->Idle();
 }
@@ -121,8 +125,7 @@ Routine HeroMovesRedGreenLight::IronmanShoot() {
   co_await characterAnimationControl->UntilDone();
   co_await characterAnimationControl->UntilEvent(CharacterState::IronmanMode1);
   FlashBeam(1);
-  co_await Seconds(kBeat);
-  runner->Idle();
+  co_await WaitGun();
 }
 
 Routine HeroMovesRedGreenLight::FlashBeam(int guard) {

@@ -49,6 +49,8 @@ class HeroMovesRedGreenLight final : public Component {
   Routine ThrowRock(int guard);
   Routine ThrowAndCatch(Ref<Node> missile, int guard, const char* throwMove, const char* catchMove);
   Routine FlashBeam(int guard);
+  // Holds the pose for a beat after the last shot.
+  Routine WaitGun();
   void Strike(int guard);
   void RunForTheLine();
   void SwapTo(Vec2 place);

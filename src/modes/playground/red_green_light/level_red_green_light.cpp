@@ -4,14 +4,20 @@
 
 namespace nine {
 
-AudioClip LevelRedGreenLightInfo::ChooseSong(int secondsPlayed) const {
+int LevelRedGreenLightInfo::ValueTurnOfChangeSpeed(int secondsPlayed) const {
   if (levelType == LevelTypeRedGreenLight::Random)
-    return Utils::GetRandom(listConfigTimeAttackRandom).soundOfTurn;
+    return Random().Range(0, std::max(int(listConfigTimeAttackRandom.size()), 1));
 
-  for (const ConfigTimeAttackNormal& turn : listConfigTimeAttackNormal) {
-    if (float(secondsPlayed) <= turn.endTimeOfTurnChangeSpeedAttack) return turn.soundOfTurn;
+  for (size_t turn = 0; turn < listConfigTimeAttackNormal.size(); ++turn) {
+    if (float(secondsPlayed) <= listConfigTimeAttackNormal[turn].endTimeOfTurnChangeSpeedAttack)
+      return int(turn);
   }
-  return listConfigTimeAttackNormal.empty() ? AudioClip() : listConfigTimeAttackNormal.front().soundOfTurn;
+  return 0;
+}
+
+AudioClip LevelRedGreenLightInfo::SoundOfTurn(int turn) const {
+  return levelType == LevelTypeRedGreenLight::Random ? EntryOr(listConfigTimeAttackRandom, turn).soundOfTurn
+                                                     : EntryOr(listConfigTimeAttackNormal, turn).soundOfTurn;
 }
 
 }  // namespace nine

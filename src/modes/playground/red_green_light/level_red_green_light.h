@@ -40,8 +40,10 @@ struct LevelRedGreenLightInfo {
     fields.Optional("listConfigTimeAttackRandom", listConfigTimeAttackRandom);
   }
 
-  // The song for a green light that begins now. No clip if the level has none.
-  AudioClip ChooseSong(int secondsPlayed) const;
+  // Which song a green light that begins now has.
+  int ValueTurnOfChangeSpeed(int secondsPlayed) const;
+  // No clip if the level has no songs.
+  AudioClip SoundOfTurn(int turn) const;
 
   std::string levelName;
   LevelTypeRedGreenLight levelType = LevelTypeRedGreenLight::Normal;

@@ -38,6 +38,7 @@ void RedGreenLightMenu::OnStart() {
 
   RegisterListener(this, EventID::RGLNotice, &RedGreenLightMenu::SetNoticeFillImage);
   RegisterListener(this, EventID::RemoveNotice, &RedGreenLightMenu::RemoveNotice);
+  RegisterListener(this, EventID::EndTimeCountdown, &RedGreenLightMenu::HideNotice);
 }
 
 // --- Before play
@@ -107,6 +108,12 @@ void RedGreenLightMenu::RemoveNotice() {
   noticeFill->KillTweens();
   noticeFill->SetFill(0);
   uiAnimator->SetTrigger("green");
+}
+
+// Time may run out in the middle of a song, and the sign must not go on saying "run".
+void RedGreenLightMenu::HideNotice() {
+  noticeFill->KillTweens();
+  uiAnimator->SetTrigger("over");
 }
 
 }  // namespace nine

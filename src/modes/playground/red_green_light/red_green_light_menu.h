@@ -33,6 +33,7 @@ class RedGreenLightMenu final : public BaseUIMenu {
   void StartLevel(bool startMove);
   void SetNoticeFillImage(float time);
   void RemoveNotice();
+  void HideNotice();
 
   Ref<Animator> uiAnimator;
   Ref<TouchArea> playButtonEvent;

@@ -27,6 +27,7 @@ void RedGreenLightModeManager::Describe(Fields& fields) {
   fields.Required("levelRedGreenLightData", levelRedGreenLightData);
   fields.Required("playerRedGreenLight", playerRedGreenLight);
   fields.Required("bossRedGreenLight", bossRedGreenLight);
+  fields.Required("danceFloor", danceFloor);
   fields.Required("enemyRedGreenLight", enemyRedGreenLight);
 }
 
@@ -76,12 +77,16 @@ void RedGreenLightModeManager::MoveDone() {
 void RedGreenLightModeManager::PlayGame(bool startMove) {
   if (!IsCharacterStartMoveDone() || isPlayGame) return;
   isPlayGame = true;
-  playerRedGreenLight->CharacterCanMove(true);
-  if (startMove && haveStartItem) SetPlayerMove(true);
+  startMove ? SetPlayerStartMove() : playerRedGreenLight->CharacterCanMove(true);
   bossRedGreenLight->StartPlay();
   Countdown()->StartCountdown();
   PostEvent(this, EventID::StartTimeCountdown);
   FadeMusic(false);
+}
+
+void RedGreenLightModeManager::SetPlayerStartMove() {
+  playerRedGreenLight->CharacterCanMove(true);
+  if (haveStartItem) SetPlayerMove(true);
 }
 
 void RedGreenLightModeManager::SetPlayerMove(bool isMove) {
@@ -151,7 +156,7 @@ void RedGreenLightModeManager::LoseAfter(float delay) {
 void RedGreenLightModeManager::OnRevive() {
   API::Instance().HideBanner();
   playerRedGreenLight->Revive();
-  listCharacterAlive.push_back(playerRedGreenLight);
+  AddCharacterAliveFromList(playerRedGreenLight);
   PostEvent(this, EventID::PlayerRevive);
 }
 

@@ -30,6 +30,7 @@ class RedGreenLightModeManager final
   // --- For the runners
 
   void AddWinPlayer(Ref<CharacterRedGreenLight> runner);
+  void AddCharacterAliveFromList(Ref<CharacterRedGreenLight> runner) { listCharacterAlive.push_back(runner); }
   void RemoveCharacterFromList(Ref<CharacterRedGreenLight> runner) { std::erase(listCharacterAlive, runner); }
   // The first guard who is free fires.
   void Shoot();
@@ -40,6 +41,7 @@ class RedGreenLightModeManager final
 
   Ref<PlayerRedGreenLightController> playerRedGreenLight;
   Ref<BossRedGreenLightController> bossRedGreenLight;
+  Ref<Node> danceFloor;  // Its far corner, between the finish and the doll.
 
  private:
   void SetUpLevel() override;
@@ -47,6 +49,7 @@ class RedGreenLightModeManager final
   void OnRevive() override;
 
   void StartWalkIn();
+  void SetPlayerStartMove();
   void LoseAfter(float delay);
   Routine EndCountDown();
 
