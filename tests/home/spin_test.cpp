@@ -132,13 +132,16 @@ TEST(LuckyWheel, TheFreeSpinReturnsAfterItsHoursAndNotBefore) {
 
 TEST(LuckyWheel, WithoutWebTimeTheDeviceClockKeepsTheWait) {
   const platform::TemporaryFolder folder;
-  playtest::Setup setup{.dataFolder = folder.Path(), .offline = true};
+  platform::FileSystem().Replace(folder.Path() + "/services.json",
+                                 R"({"webTimeAddress": "http://127.0.0.1:1/"})");
+  playtest::Setup setup{.dataFolder = folder.Path()};
   const std::pair<int, bool> kHoursLaterAndIsFree[] = {{0, true},  {3, false},    {2, true},
                                                        {1, false}, {-100, false}, {5, true}};
   for (const auto [hours, isFree] : kHoursLaterAndIsFree) {
     setup.date = setup.date.PlusSeconds(hours * 3600);
     WheelGame run(setup);
     run.Open();
+    ASSERT_FALSE(WorldTimeAPI::Instance().IsTimeLoaded());
     ASSERT_EQ(bool(FindButton("btnSpin")), isFree) << hours;
     if (isFree) run.SpinFree();
   }
