@@ -5,6 +5,7 @@
 #include "core/level/level_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
+#include "framework/ui/canvas_manager.h"
 #include "framework/utils/utils.h"
 
 namespace nine {
@@ -33,7 +34,10 @@ Routine PlayerMoveIn::MoveToStart() {
   co_await (mode == GlassBridge ? node->MoveTo(place, pace) : node->MoveXTo(place.x, pace)).Linear();
 
   characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Idle), true);
-  if (isPlayer) manager->MoveDone();
+  if (!isPlayer) co_return;
+  // The item wheel may follow, and must not open over the hub or the settings.
+  co_await Until([] { return !CanvasManager::IsPopupShown(); });
+  manager->MoveDone();
 }
 
 void PlayerMoveIn::OnStart() {

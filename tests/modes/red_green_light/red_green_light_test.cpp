@@ -60,6 +60,15 @@ TEST_F(RedGreenLight, CrossingTheLineBeforeTheCorkArrivesWins) {
   EXPECT_EQ(Manager().PlayerRank()->totalPlayer, 20);
 }
 
+TEST_F(RedGreenLight, TheWheelWaitsForAHubThatWasOpenedDuringTheWalkIn) {
+  Start(kMode, {.level = 5});
+  driver->TapWhenReady("selectModePopup");
+  driver->Step(4);
+  EXPECT_FALSE(IsOpen(GlobalUIInfo::SpinItemGamePopup));
+  driver->Tap("closeButton");
+  driver->Until(GlobalUIInfo::SpinItemGamePopup, 1);
+}
+
 TEST_F(RedGreenLight, SongsGoByTheTimePlayedAndStartOverAfterTheLast) {
   Launch({.scene = "Empty"});
   const LevelRedGreenLightInfo level{
