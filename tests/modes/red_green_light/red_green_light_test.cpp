@@ -1,3 +1,4 @@
+#include "core/flow/global_ui_info.h"
 #include "engine/ui/survey.h"
 #include "modes/playground/red_green_light/red_green_light_mode_manager.h"
 #include "modes/support/finished_mode.h"
