@@ -66,6 +66,7 @@ TEST_F(RedGreenLight, TheWheelWaitsForAHubThatWasOpenedDuringTheWalkIn) {
   driver->TapWhenReady("selectModePopup");
   driver->Step(4);
   EXPECT_FALSE(IsOpen(GlobalUIInfo::SpinItemGamePopup));
+  driver->Hub();
   driver->Tap("closeButton");
   driver->Until(GlobalUIInfo::SpinItemGamePopup, 1);
 }
