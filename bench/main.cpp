@@ -1,27 +1,29 @@
 // bench [SCRIPT]
-// Times frames at 1280x720 through the engine, each beside the very same triangles handed straight to the
-// GPU. With no script it shows a crowd of running figures; a script of playtest commands leads to any other
-// moment.
+// Times frames at 1280x720. With no script it shows a crowd of running figures. A script is playtest
+// commands, with the word "measure" on a line of its own before those that are timed. See
+// docs/performance.md.
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 
-#include <SDL.h>
+#include <sys/resource.h>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/camera/backdrop.h"
-#include "engine/render/graphics.h"
 #include "engine/skeleton/skeleton.h"
-#include "platform/window.h"
+#include "meter.h"
 #include "playtest/console.h"
 
 namespace nine {
 namespace {
 
-constexpr int kFrames = 1000;
+constexpr float kCrowdSeconds = 17;
 constexpr int kFigures = 60;
 constexpr int kFiguresInARow = 12;
 constexpr int kBotSkins = 11;
 constexpr float kFigureScale = 0.45f;
+constexpr double kSlowFrame = 3;  // In medians.
+
+using Frames = std::vector<FrameCost>;
 
 void RaiseCrowd() {
   Node& scene = World::Current().Scene();
@@ -44,77 +46,71 @@ void RaiseCrowd() {
   fmt::print("{} animated figures of {} parts over a background\n", kFigures, parts / kFigures);
 }
 
-void RunScript(playtest::Driver& driver, const std::string& file) {
+Frames MeasureCrowd() {
+  playtest::Driver driver({.scene = "", .offline = true});
+  RaiseCrowd();
+  const Meter meter(driver);
+  driver.Step(kCrowdSeconds);
+  return meter.Frames();
+}
+
+// With saves that go to the disk and sounds that go to the device, as a player's do.
+Frames MeasureScript(const std::string& file) {
   std::ifstream script(file);
   if (!script) throw std::runtime_error("cannot read " + file);
+  const platform::TemporaryFolder dataFolder;
+  playtest::Driver driver({.dataFolder = dataFolder.Path()});
   playtest::Console console(driver);
+  std::optional<Meter> meter;
   for (std::string line; std::getline(script, line);) {
+    if (line == "measure") {
+      meter.emplace(driver);
+      Audio().SetDevice(platform::OpenSoundDevice());
+      continue;
+    }
     const std::optional<std::string> answer = console.Run(line);
     if (!console.AllSucceeded()) throw std::runtime_error(fmt::format("{}: {}", line, *answer));
   }
+  if (!meter || meter->Frames().empty()) throw std::runtime_error(file + " measures nothing");
+  if (!driver.Errors().empty() || !driver.Missing().empty())
+    throw std::runtime_error("the game was not sound");
+  return meter->Frames();
 }
 
-class Timings {
- public:
-  void Add(double milliseconds) {
-    sorted.insert(std::ranges::upper_bound(sorted, milliseconds), milliseconds);
+template <class Value>
+double Quantile(Frames frames, Value FrameCost::* value, double share) {
+  std::ranges::sort(frames, {}, value);
+  return frames[size_t(share * double(frames.size() - 1))].*value;
+}
+
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+void Report(const Frames& frames) {
+  const auto median = [&](auto value) { return Quantile(frames, value, 0.5); };
+  const auto most = [&](auto value) { return Quantile(frames, value, 1); };
+  const auto tail = [&](auto value) { return Quantile(frames, value, 0.999) / median(value); };
+  const double own = median(&FrameCost::own), whole = median(&FrameCost::whole),
+               raw = median(&FrameCost::raw);
+
+  fmt::print("frames    {}\n", frames.size());
+  fmt::print("raw       {:.2f} ms\n", raw);
+  fmt::print("whole     {:.2f} ms, {:.3f} of raw\n", whole, whole / raw);
+  fmt::print("own work  {:.2f} ms, {:.3f} of raw; at worst {:.1f} ms\n", own, own / raw,
+             most(&FrameCost::own));
+  fmt::print("99.9%     within {:.2f} medians (raw alone: {:.2f})\n", tail(&FrameCost::whole),
+             tail(&FrameCost::raw));
+  fmt::print("batches   {} at most\n", most(&FrameCost::batches));
+  fmt::print("overdraw  {:.1f} windows; at most {:.1f}\n", median(&FrameCost::overdraw),
+             most(&FrameCost::overdraw));
+  fmt::print("memory    {} MB at most\n", PeakMegabytes());
+  for (size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i].own + raw > kSlowFrame * whole)
+      fmt::print("slow      frame {}: {:.1f} ms of own work\n", i, frames[i].own);
   }
-  double Quantile(double share) const { return sorted[size_t(share * double(sorted.size() - 1))]; }
-  double Median() const { return Quantile(0.5); }
-
- private:
-  std::vector<double> sorted;
-};
-
-double MillisecondsFor(const auto& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Measure(playtest::Driver& driver) {
-  platform::Window window({.offscreen = true});
-  Graphics graphics(window);
-  int batches = 0;
-  const auto drawAndWait = [&] {
-    batches = std::max(batches, graphics.Submit());
-    // With no display to wait for, only reading a pixel back makes sure that the drawing is done.
-    constexpr SDL_Rect kCorner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(SDL_GetRenderer(window.Native()), &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel,
-                         sizeof pixel);
-    graphics.Present();
-  };
-  // The first frame loads all that is on screen, as it would behind a scene's fade.
-  fmt::print("first frame        {:7.3f} ms  of own work\n", MillisecondsFor([&] { graphics.Record(); }));
-  drawAndWait();
-
-  Timings own, whole, raw;
-  for (int frame = 0; frame < kFrames; ++frame) {
-    const double work = MillisecondsFor([&] {
-      driver.Frame();
-      graphics.Record();
-    });
-    own.Add(work);
-    whole.Add(work + MillisecondsFor(drawAndWait));
-    raw.Add(MillisecondsFor(drawAndWait));
-  }
-
-  fmt::print("through the engine {:7.3f} ms\n", whole.Median());
-  fmt::print("raw                {:7.3f} ms  in {} call(s) of SDL_RenderGeometry\n", raw.Median(), batches);
-  fmt::print("ratio              {:7.3f}\n", whole.Median() / raw.Median());
-  fmt::print("own work           {:7.3f} ms  {:.3f} of raw; at worst {:.3f} ms\n", own.Median(),
-             own.Median() / raw.Median(), own.Quantile(1));
-  fmt::print("99.9% of frames in {:7.3f} ms  {:.2f} medians (raw: {:.2f})\n", whole.Quantile(0.999),
-             whole.Quantile(0.999) / whole.Median(), raw.Quantile(0.999) / raw.Median());
-}
-
-bool Bench(const char* script) {
-  playtest::Driver driver(script ? playtest::Setup{.offline = true}
-                                 : playtest::Setup{.scene = "", .offline = true});
-  script ? RunScript(driver, script) : RaiseCrowd();
-  Measure(driver);
-  return driver.Errors().empty() && driver.Missing().empty();
 }
 
 }  // namespace
@@ -126,7 +122,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    return nine::Bench(argv[1]) ? EXIT_SUCCESS : EXIT_FAILURE;
+    nine::Report(argc == 2 ? nine::MeasureScript(argv[1]) : nine::MeasureCrowd());
+    return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     nine::LogError("{}", error.what());
     return EXIT_FAILURE;

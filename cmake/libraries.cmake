@@ -1,10 +1,11 @@
 # The libraries we stand on. scripts/packages.txt names the Debian package of each.
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+# Only the headers of these: see src/platform/shared_library.h.
+pkg_check_modules(LOADED_LATER REQUIRED libcurl SDL2_image SDL2_mixer)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
-find_package(CURL REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(box2d REQUIRED)
 find_package(fmt REQUIRED)

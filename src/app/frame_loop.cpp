@@ -18,8 +18,8 @@ constexpr std::chrono::milliseconds kShortestFrame(4);
 
 }  // namespace
 
-void RunFrames(Game& game, platform::Window& window) {
-  Graphics graphics(window);
+void RunFrames(Game& game, platform::Window& window, platform::Gpu& gpu) {
+  Graphics graphics(gpu);
   SteadyClock::time_point last = SteadyClock::now();
   while (!game.WantsToQuit()) {
     const SteadyClock::time_point now = SteadyClock::now();

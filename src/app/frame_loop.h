@@ -6,10 +6,11 @@ namespace nine {
 class Game;
 
 namespace platform {
+class Gpu;
 class Window;
-}
+}  // namespace platform
 
-// Returns when the player quits. Throws std::runtime_error if the window cannot be drawn on.
-void RunFrames(Game& game, platform::Window& window);
+// Returns when the player quits.
+void RunFrames(Game& game, platform::Window& window, platform::Gpu& gpu);
 
 }  // namespace nine

@@ -1,5 +1,6 @@
 // Opens the devices and runs the frame loop.
 #include <cstdlib>
+#include <future>
 #include <random>
 
 #include "app/frame_loop.h"
@@ -7,11 +8,18 @@
 #include "app/options.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/render/sprite_library.h"
+#include "platform/gpu.h"
 #include "platform/log.h"
 #include "platform/window.h"
 
 namespace nine {
 namespace {
+
+// Null if the scene does not open.
+std::unique_ptr<Game> Load(const GameSetup& setup, const std::string& scene) {
+  auto game = std::make_unique<Game>(setup);
+  return game->Open(scene) ? std::move(game) : nullptr;
+}
 
 int Play(const Options& options) {
   platform::Window window({.title = "Playground Nine", .size = options.size});
@@ -19,17 +27,22 @@ int Play(const Options& options) {
   platform::DesktopLinks links;
   const std::string dataFolder =
       options.dataFolder.empty() ? platform::UserDataFolder("playground-nine") : options.dataFolder;
+  const GameSetup setup{
+      .seed = std::random_device()(),
+      .windowSize = window.PixelSize(),
+      .device = {.dataFolder = dataFolder, .offline = options.offline, .haptics = &rumble, .links = &links}};
 
-  Game game({.seed = std::random_device()(),
-             .windowSize = window.PixelSize(),
-             .device = {
-                 .dataFolder = dataFolder, .offline = options.offline, .haptics = &rumble, .links = &links}});
+  // Starting OpenGL is the longest wait of all, and has to be done on this thread. The game loads meanwhile.
+  std::future<std::unique_ptr<Game>> loading = std::async(std::launch::async, Load, setup, options.scene);
+  platform::Gpu gpu(window);
+  const std::unique_ptr<Game> game = loading.get();
+  if (!game) return EXIT_FAILURE;
+
   if (const SpriteData* icon = PerRun<SpriteLibrary>().Find("ui/logo/icon")) {
     window.SetIcon(icon->LoadImage(false));
   }
   Audio().SetDevice(platform::OpenSoundDevice());
-  if (!game.Open(options.scene)) return EXIT_FAILURE;
-  RunFrames(game, window);
+  RunFrames(*game, window, gpu);
   return EXIT_SUCCESS;
 }
 

@@ -48,8 +48,8 @@ TextureId Gpu::CreateTexture(Size size) {
   } else {
     LogWarning("No room for a {}x{} texture: {}", size.x, size.y, SDL_GetError());
   }
-  textures.push_back(texture);
-  return TextureId(textures.size() - 1);
+  textures[++lastId] = texture;
+  return lastId;
 }
 
 void Gpu::Upload(TextureId texture, Size corner, const Image& image) {
@@ -57,9 +57,11 @@ void Gpu::Upload(TextureId texture, Size corner, const Image& image) {
   SDL_UpdateTexture(textures[texture], &area, image.pixels.data(), image.size.x * int(sizeof(Pixel)));
 }
 
-void Gpu::ReleaseTextures() {
-  for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
-  textures.clear();
+void Gpu::ReleaseTextures(std::optional<TextureId> kept) {
+  for (const auto& [id, texture] : textures) {
+    if (id != kept) SDL_DestroyTexture(texture);
+  }
+  std::erase_if(textures, [kept](const auto& entry) { return entry.first != kept; });
 }
 
 Size Gpu::OutputSize() const {

@@ -1,9 +1,9 @@
 // Textured triangles on a window: all the drawing there is. Positions are window pixels, y down.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "platform/image.h"
 
@@ -33,8 +33,8 @@ class Gpu {
   // Its pixels are undefined until they are uploaded. It is filtered smoothly.
   TextureId CreateTexture(Size size);
   void Upload(TextureId texture, Size corner, const Image& image);
-  // Ends every texture, and their ids are given out again.
-  void ReleaseTextures();
+  // Ends every texture but `kept`.
+  void ReleaseTextures(std::optional<TextureId> kept);
 
   Size OutputSize() const;
   void Clear(Color color);
@@ -46,7 +46,8 @@ class Gpu {
 
  private:
   SDL_Renderer* renderer = nullptr;
-  std::vector<SDL_Texture*> textures;
+  std::map<TextureId, SDL_Texture*> textures;
+  TextureId lastId = 0;
 };
 
 }  // namespace nine::platform

@@ -7,8 +7,19 @@
 #include <stb_image.h>
 #include <zstd.h>
 
+#include "platform/shared_library.h"
+
 namespace nine::platform {
 namespace {
+
+struct ImageLibrary : SharedLibrary {
+  ImageLibrary() : SharedLibrary("libSDL2_image-2.0.so.0") {}
+  NINE_IMPORT(IMG_LoadJPG_RW);
+  NINE_IMPORT(IMG_LoadPNG_RW);
+  NINE_IMPORT(IMG_SavePNG);
+  NINE_IMPORT(IMG_isJPG);
+  NINE_IMPORT(IMG_isPNG);
+};
 
 using Surface =
     std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
@@ -22,11 +33,13 @@ bool ClaimsAtMost(std::string_view bytes, int64_t pixelLimit) {
 }
 
 Surface LoadPngOrJpeg(std::string_view bytes) {
+  const ImageLibrary codecs;
+  if (!codecs.IsLoaded()) return nullptr;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!stream) return nullptr;
-  Surface surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
-                  : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
-                                      : nullptr);
+  Surface surface(codecs.IMG_isPNG(stream)   ? codecs.IMG_LoadPNG_RW(stream)
+                  : codecs.IMG_isJPG(stream) ? codecs.IMG_LoadJPG_RW(stream)
+                                             : nullptr);
   SDL_RWclose(stream);
   return surface;
 }
@@ -88,7 +101,8 @@ bool SavePng(const Image& image, const std::string& path) {
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()),
                                                            image.size.x, image.size.y, 32, image.size.x * 4,
                                                            SDL_PIXELFORMAT_RGBA32));
-  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+  const ImageLibrary codecs;
+  return surface && codecs.IsLoaded() && codecs.IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
 }  // namespace nine::platform

@@ -14,6 +14,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/log.h"
+#include "platform/shared_library.h"
 
 namespace nine::platform {
 namespace {
@@ -23,6 +24,28 @@ constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;  // 23 ms.
 constexpr int kChannels = 32;        // Sounds at once; one more is dropped.
 constexpr int kStopFadeMilliseconds = 50;
+
+struct MixerLibrary : SharedLibrary {
+  MixerLibrary() : SharedLibrary("libSDL2_mixer-2.0.so.0") {}
+  NINE_IMPORT(Mix_AllocateChannels);
+  NINE_IMPORT(Mix_CloseAudio);
+  NINE_IMPORT(Mix_FadeOutChannel);
+  NINE_IMPORT(Mix_FreeMusic);
+  NINE_IMPORT(Mix_GroupAvailable);
+  NINE_IMPORT(Mix_HaltChannel);
+  NINE_IMPORT(Mix_LoadMUS);
+  NINE_IMPORT(Mix_OpenAudioDevice);
+  NINE_IMPORT(Mix_Pause);
+  NINE_IMPORT(Mix_PauseMusic);
+  NINE_IMPORT(Mix_Paused);
+  NINE_IMPORT(Mix_PlayChannel);
+  NINE_IMPORT(Mix_PlayMusic);
+  NINE_IMPORT(Mix_Quit);
+  NINE_IMPORT(Mix_Resume);
+  NINE_IMPORT(Mix_ResumeMusic);
+  NINE_IMPORT(Mix_Volume);
+  NINE_IMPORT(Mix_VolumeMusic);
+};
 
 int MixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
@@ -60,8 +83,8 @@ class MixerDevice final : public SoundDevice {
     opening.join();
     if (!ready) return;
     StopStream();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer->Mix_CloseAudio();
+    mixer->Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -70,21 +93,22 @@ class MixerDevice final : public SoundDevice {
   void Play(VoiceId voice, const Playback& playback) override {
     if (playback.streamed) return PlayStream(voice, playback);
     Mix_Chunk& chunk = Load(playback.file, playback.pitch);
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mixer->Mix_GroupAvailable(-1);
     if (channel < 0 || chunk.alen == 0) return;
     voices[channel] = voice;
-    Mix_Volume(channel, MixerVolume(playback.volume));
-    Mix_PlayChannel(channel, &chunk, playback.loop ? -1 : 0);
+    mixer->Mix_Volume(channel, MixerVolume(playback.volume));
+    mixer->Mix_PlayChannel(channel, &chunk, playback.loop ? -1 : 0);
   }
 
   void SetVolume(VoiceId voice, float volume) override {
-    if (voice == streamVoice) Mix_VolumeMusic(MixerVolume(volume));
-    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, MixerVolume(volume));
+    if (voice == streamVoice) mixer->Mix_VolumeMusic(MixerVolume(volume));
+    if (const auto channel = ChannelOf(voice)) mixer->Mix_Volume(*channel, MixerVolume(volume));
   }
 
   void SetPaused(VoiceId voice, bool paused) override {
-    if (voice == streamVoice) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-    if (const auto channel = ChannelOf(voice)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    if (voice == streamVoice) paused ? mixer->Mix_PauseMusic() : mixer->Mix_ResumeMusic();
+    if (const auto channel = ChannelOf(voice))
+      paused ? mixer->Mix_Pause(*channel) : mixer->Mix_Resume(*channel);
   }
 
   void Stop(VoiceId voice) override {
@@ -92,8 +116,8 @@ class MixerDevice final : public SoundDevice {
     const auto channel = ChannelOf(voice);
     if (!channel) return;
     // A short fade spares us the click, but a paused or silent channel would never finish one.
-    if (Mix_Paused(*channel) || Mix_FadeOutChannel(*channel, kStopFadeMilliseconds) == 0)
-      Mix_HaltChannel(*channel);
+    if (mixer->Mix_Paused(*channel) || mixer->Mix_FadeOutChannel(*channel, kStopFadeMilliseconds) == 0)
+      mixer->Mix_HaltChannel(*channel);
     voices[*channel].reset();
   }
 
@@ -103,11 +127,12 @@ class MixerDevice final : public SoundDevice {
     Mix_Chunk chunk;
   };
 
-  static bool Open() {
+  bool Open() {
+    if (!mixer.emplace().IsLoaded()) return false;
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started &&
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
-      Mix_AllocateChannels(kChannels);
+        mixer->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
+      mixer->Mix_AllocateChannels(kChannels);
       return true;
     }
     LogWarning("No sound device, so the game plays silent ({}).", SDL_GetError());
@@ -132,18 +157,19 @@ class MixerDevice final : public SoundDevice {
 
   void PlayStream(VoiceId voice, const Playback& playback) {
     StopStream();
-    stream = Mix_LoadMUS(playback.file.c_str());
+    stream = mixer->Mix_LoadMUS(playback.file.c_str());
     if (!stream) return LogError("Cannot play {}: {}", playback.file, SDL_GetError());
     streamVoice = voice;
-    Mix_VolumeMusic(MixerVolume(playback.volume));
-    Mix_PlayMusic(stream, playback.loop ? -1 : 0);
+    mixer->Mix_VolumeMusic(MixerVolume(playback.volume));
+    mixer->Mix_PlayMusic(stream, playback.loop ? -1 : 0);
   }
 
   void StopStream() {
-    Mix_FreeMusic(std::exchange(stream, nullptr));
+    mixer->Mix_FreeMusic(std::exchange(stream, nullptr));
     streamVoice.reset();
   }
 
+  std::optional<MixerLibrary> mixer;
   std::map<std::pair<std::string, float>, Clip> clips;   // By file and pitch, loaded when first played.
   std::array<std::optional<VoiceId>, kChannels> voices;  // Who played last on each channel.
   Mix_Music* stream = nullptr;

@@ -61,6 +61,7 @@ void StartVideo(bool offscreen) {
 
 Window::Window(const WindowOptions& options) : offscreen(options.offscreen) {
   StartVideo(offscreen);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Everything is drawn back to front.
   const Uint32 flags = offscreen ? SDL_WINDOW_OPENGL : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             options.size.x, options.size.y, flags);

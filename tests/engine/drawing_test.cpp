@@ -73,7 +73,8 @@ class Drawing : public WorldTest {
   }
 
   platform::Window window{{.size = {960, 540}, .offscreen = true}};
-  Graphics graphics{window};
+  platform::Gpu gpu{window};
+  Graphics graphics{gpu};
   Camera& camera = world.Persistent().AddChild("Camera").Add<Camera>();
   platform::Image picture;
 };

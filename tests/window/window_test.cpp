@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/survey.h"
 #include "engine/ui/text_field.h"
+#include "platform/gpu.h"
 #include "platform/log.h"
 
 namespace nine {
@@ -70,7 +71,8 @@ TEST(RealWindow, AnswersClicksAndTypingAfterBeingResized) {
   ASSERT_TRUE(game.Open("Gallery"));
   const Ref<Visitor> visitor = &World::Current().Scene().Add<Visitor>(game);
 
-  RunFrames(game, window);
+  platform::Gpu gpu(window);
+  RunFrames(game, window, gpu);
   EXPECT_EQ(visitor->clicks, 1);
   EXPECT_EQ(visitor->typed, "Zip");
 }

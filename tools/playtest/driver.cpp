@@ -52,7 +52,8 @@ std::string WhyOutOfReach(std::string_view widget) {
 
 struct Driver::Studio {
   platform::Window window{{.size = Size(WindowSize()), .offscreen = true}};
-  Graphics graphics{window};
+  platform::Gpu gpu{window};
+  Graphics graphics{gpu};
 };
 
 int FramesIn(float seconds) { return int(std::lround(seconds / kFrameSeconds)); }
@@ -89,7 +90,11 @@ void Driver::Prepare(World& world, const Setup& setup) {
   if (setup.prepare) setup.prepare(world);
 }
 
-void Driver::Frame() { game.Step(kFrameSeconds); }
+void Driver::Frame() {
+  frameBegan.Emit();
+  game.Step(kFrameSeconds);
+  frameEnded.Emit();
+}
 
 void Driver::Step(float seconds) {
   for (int left = FramesIn(seconds); left > 0; --left) Frame();

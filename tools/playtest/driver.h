@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/base/random.h"
+#include "engine/base/signal.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "playtest/failure.h"
@@ -48,6 +49,9 @@ class Driver final : public Object {
   bool StepUntil(const std::function<bool()>& done, float seconds);
   // Steps until that screen ("Popup/WinPopup") is open, and fails after `seconds`.
   void Until(std::string_view screen, float seconds);
+
+  Signal<> frameBegan;
+  Signal<> frameEnded;
 
   // --- The player. Positions are window pixels; each call runs at least one frame.
 

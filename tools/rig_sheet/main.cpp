@@ -21,7 +21,8 @@ void Render(const std::vector<std::string>& requests, ContactSheet::Layout layou
   platform::Window window({.size = sheet.PixelSize(), .offscreen = true});
   SetWindowSize(sheet.PixelSize());
   world.Step(0);
-  Graphics graphics(window);
+  platform::Gpu gpu(window);
+  Graphics graphics(gpu);
   graphics.Draw();
   if (!platform::SavePng(graphics.Capture(), file)) throw std::runtime_error("could not write " + file);
   for (const std::string& missing : Assets().Missing()) LogWarning("missing {}", missing);

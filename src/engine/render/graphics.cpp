@@ -6,7 +6,7 @@
 
 namespace nine {
 
-Graphics::Graphics(platform::Window& window) : gpu(window) {
+Graphics::Graphics(platform::Gpu& gpu) : gpu(gpu) {
   SetWindowSize(gpu.OutputSize());
   World::Current().sceneUnloaded.Connect(this, [this] { textures.Release(); });
 }

@@ -8,11 +8,10 @@
 
 namespace nine {
 
-// Make it after the World, and keep it no longer than the World or the window.
+// Make it after the World, and keep it no longer than the World or the Gpu.
 class Graphics final : public Object {
  public:
-  // Throws std::runtime_error, worded for the player, if the window cannot be drawn on.
-  explicit Graphics(platform::Window& window);
+  explicit Graphics(platform::Gpu& gpu);
 
   // Draws the frame that was last stepped, and gives the number of batches it took.
   int Draw() {
@@ -22,6 +21,8 @@ class Graphics final : public Object {
   // Its two halves: our own work of collecting triangles, and the GPU's of drawing them.
   void Record();
   int Submit();
+  // How many times over the recorded triangles cover the window: what software OpenGL pays for.
+  float Overdraw() const { return painter.Overdraw(); }
 
   // What Draw drew. Call it before Present.
   platform::Image Capture() { return gpu.ReadPixels(); }
@@ -29,7 +30,7 @@ class Graphics final : public Object {
   void Present() { gpu.Present(); }
 
  private:
-  platform::Gpu gpu;
+  platform::Gpu& gpu;
   Textures textures{gpu};
   Painter painter{gpu, textures};
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -13,6 +14,8 @@ namespace {
 using platform::Pixel;
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr size_t kIndicesInAQuad = 6;
+constexpr float kUnseenGap = 0.25f;   // Pixels. It lets rounding pass, and uncovers no pixel's centre.
 constexpr float kMostTiles = 20'000;  // A guard against a tile size of nearly nothing.
 
 Pixel Premultiplied(Color color, Blend blend) {
@@ -34,6 +37,8 @@ float Magnification(const Transform& toWindow, Vec2 stretch = Vec2(1)) {
 }
 
 float Area(Vec2 a, Vec2 b, Vec2 c) { return std::abs(Cross(b - a, c - a)) / 2; }
+
+float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
 
 Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
@@ -168,16 +173,17 @@ void Painter::DrawMesh(Sprite sprite, std::span<const MeshPoint> points, std::sp
                           patch.Uv(glm::clamp(point.uv, 0.f, 1.f))});
     }
     for (const int index : triangles) indices.push_back(first + index);
+    Extend();
   };
   if (!sprite) return addMesh(textures.White(), Premultiplied(paint.color, paint.blend));
 
-  float covered = 0, used = 0;
+  float shown = 0, used = 0;
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const MeshPoint &a = points[triangles[i]], &b = points[triangles[i + 1]], &c = points[triangles[i + 2]];
-    covered += Area(a.position, b.position, c.position);
+    shown += Area(a.position, b.position, c.position);
     used += Area(a.uv, b.uv, c.uv) * sprite.Frame().Width() * sprite.Frame().Height();
   }
-  Layers(sprite, Magnification(toWindow, Vec2(used > 0 ? std::sqrt(covered / used) : 1)), paint, addMesh);
+  Layers(sprite, Magnification(toWindow, Vec2(used > 0 ? std::sqrt(shown / used) : 1)), paint, addMesh);
 }
 
 void Painter::Fill(const Rect& area, const Transform& place, const Paint& paint) {
@@ -211,18 +217,36 @@ void Painter::Begin() {
   vertices.clear();
   indices.clear();
   batches.clear();
+  covered = false;
+}
+
+void Painter::DrawBeneath(const std::function<void()>& draw) {
+  if (covered) return;
+  const std::vector<Batch> above = std::exchange(batches, {});
+  draw();
+  batches.insert(batches.end(), above.begin(), above.end());
 }
 
 int Painter::Submit() {
-  for (size_t i = 0; i < batches.size(); ++i) {
-    const Batch& batch = batches[i];
-    const bool last = i + 1 == batches.size();
-    const size_t vertexEnd = last ? vertices.size() : batches[i + 1].firstVertex;
-    const size_t indexEnd = last ? indices.size() : batches[i + 1].firstIndex;
-    gpu.Draw(batch.texture, std::span(vertices).first(vertexEnd).subspan(batch.firstVertex),
-             std::span(indices).first(indexEnd).subspan(batch.firstIndex), batch.clip);
+  for (const Batch& batch : batches) {
+    gpu.Draw(batch.texture, std::span(vertices).first(batch.endVertex).subspan(batch.firstVertex),
+             std::span(indices).first(batch.endIndex).subspan(batch.firstIndex), batch.clip);
   }
   return int(batches.size());
+}
+
+// A triangle that is cut off counts by the share of its bounds that shows.
+float Painter::Overdraw() const {
+  float pixels = 0;
+  for (const Batch& batch : batches) {
+    for (size_t i = batch.firstIndex; i < batch.endIndex; i += 3) {
+      const auto corner = [&](size_t n) { return vertices[batch.firstVertex + indices[i + n]].position; };
+      const Rect bounds = Rect{corner(0), corner(0)}.Including(corner(1)).Including(corner(2));
+      const Rect shown = Intersection(bounds, batch.clip.value_or(Rect{{0, 0}, windowSize}));
+      if (!IsEmpty(shown)) pixels += Area(corner(0), corner(1), corner(2)) * Area(shown) / Area(bounds);
+    }
+  }
+  return pixels / (windowSize.x * windowSize.y);
 }
 
 // A quad that reaches half a texel past each soft edge of the picture, so that the edge is smooth at any
@@ -253,6 +277,8 @@ void Painter::AddQuad(const Patch& patch, const Rect& area, const Rect& uv, cons
                    {toWindow.Point(area.max), color, patch.Uv(uv.max)},
                    {toWindow.Point(Vec2(area.min.x, area.max.y)), color, patch.Uv({uv.min.x, uv.max.y})}});
   indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  Extend();
+  if (patch.opaque && color.a == 255 && clips.empty()) HideWhatIsCovered(area, toWindow);
 }
 
 // Goes on with the last batch if it can. Returns the index that the next vertex will have in its batch.
@@ -263,6 +289,23 @@ int Painter::Join(platform::TextureId texture) {
     clipChanged = false;
   }
   return int(vertices.size() - batches.back().firstVertex);
+}
+
+// Takes what has been added since Join into the batch.
+void Painter::Extend() {
+  batches.back().endVertex = vertices.size();
+  batches.back().endIndex = indices.size();
+}
+
+// If the opaque quad just added fills the window, drops all that came before it.
+void Painter::HideWhatIsCovered(const Rect& area, const Transform& toWindow) {
+  const bool upright = toWindow.x.y == 0 && toWindow.y.x == 0;
+  const Rect shown = Intersection(toWindow.Bounds(area), {{0, 0}, windowSize});
+  if (!upright || shown.Width() < windowSize.x - kUnseenGap || shown.Height() < windowSize.y - kUnseenGap)
+    return;
+  batches.erase(batches.begin(), batches.end() - 1);
+  batches.back().firstIndex = indices.size() - kIndicesInAQuad;
+  covered = true;
 }
 
 }  // namespace nine

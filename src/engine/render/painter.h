@@ -4,6 +4,7 @@
 // space into the view: the world for a Renderer, or whatever an Overlay gave to SetView.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -66,6 +67,10 @@ class Painter {
   void PushClip(const Rect& area, const Transform& place);
   void PopClip();
 
+  // What `draw` draws goes under all there is so far. It is not called if none of it could show. Call it
+  // last.
+  void DrawBeneath(const std::function<void()>& draw);
+
   // From the view to window pixels, which run y down from the top left.
   void SetView(const Transform& toWindow) { view = toWindow; }
   const Transform& View() const { return view; }
@@ -75,6 +80,8 @@ class Painter {
   // For Graphics: a frame is Begin, the calls above, then Submit, which returns how many batches it took.
   void Begin();
   int Submit();
+  // How many times over the triangles cover the window.
+  float Overdraw() const;
 
  private:
   struct Batch {
@@ -82,6 +89,8 @@ class Painter {
     std::optional<Rect> clip;
     size_t firstVertex;
     size_t firstIndex;
+    size_t endVertex = 0;
+    size_t endIndex = 0;
   };
 
   template <class Shape>
@@ -90,6 +99,8 @@ class Painter {
                platform::Pixel color);
   void AddPicture(const Patch& patch, Rect area, Rect uv, const Transform& toWindow, platform::Pixel color);
   int Join(platform::TextureId texture);
+  void Extend();
+  void HideWhatIsCovered(const Rect& area, const Transform& toWindow);
 
   platform::Gpu& gpu;
   Textures& textures;
@@ -97,6 +108,7 @@ class Painter {
   Vec2 windowSize;
   std::vector<Rect> clips;  // In window pixels.
   bool clipChanged = false;
+  bool covered = false;  // Something opaque fills the window.
   std::vector<platform::Vertex> vertices;
   std::vector<int> indices;  // Counted from their batch's first vertex.
   std::vector<Batch> batches;

@@ -9,10 +9,12 @@
 namespace nine {
 
 void Stage::Draw(Painter& painter) {
-  DrawWorld(painter);
-  painter.SetView({});
-  if (const Ref<Camera> camera = MainCamera()) camera->DrawTransition(painter);
   DrawOverlays(painter);
+  painter.DrawBeneath([&] {
+    DrawWorld(painter);
+    painter.SetView({});
+    if (const Ref<Camera> camera = MainCamera()) camera->DrawTransition(painter);
+  });
 }
 
 void Stage::OnFrameEnd() {

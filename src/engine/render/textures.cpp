@@ -42,6 +42,10 @@ Image Padded(const Image& image, bool clear) {
   return padded;
 }
 
+bool IsOpaque(const Image& image) {
+  return std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
 // Letters are drawn at a few sizes only, so that text which grows does not make new ones every frame.
 int GlyphSize(float pixelsPerEm) {
   const float doublings = std::log2(std::clamp(pixelsPerEm, kSmallestGlyph, kLargestGlyph));
@@ -51,9 +55,9 @@ int GlyphSize(float pixelsPerEm) {
 }  // namespace
 
 struct Textures::Page {
-  explicit Page(platform::TextureId texture) : texture(texture) {
-    stbrp_init_target(&packer, kPageSide, kPageSide, skyline.data(), int(skyline.size()));
-  }
+  explicit Page(platform::TextureId texture) : texture(texture) { Empty(); }
+
+  void Empty() { stbrp_init_target(&packer, kPageSide, kPageSide, skyline.data(), int(skyline.size())); }
 
   std::optional<Size> Reserve(Size size) {
     stbrp_rect rect{.w = size.x, .h = size.y};
@@ -104,8 +108,9 @@ Patch Textures::White() {
 bool Textures::Crowded() const { return pages.size() > kMostPages; }
 
 void Textures::Release() {
-  gpu.ReleaseTextures();
-  pages.clear();
+  if (pages.size() > 1) pages.resize(1);
+  if (!pages.empty()) pages[0]->Empty();
+  gpu.ReleaseTextures(pages.empty() ? std::nullopt : std::optional(pages[0]->texture));
   sprites.clear();
   glyphs.clear();
   white.reset();
@@ -138,8 +143,12 @@ Patch Textures::Place(const Image& image, bool soft) {
 
   const Vec2 whole = shared ? Vec2(kPageSide) : Vec2(padded.size);
   const Vec2 texels = image.size;
-  return {texture, (Vec2(corner + 1) + Vec2(0, texels.y)) / whole, Vec2(texels.x, -texels.y) / whole, texels,
-          soft};
+  return {texture,
+          (Vec2(corner + 1) + Vec2(0, texels.y)) / whole,
+          Vec2(texels.x, -texels.y) / whole,
+          texels,
+          soft,
+          !soft && IsOpaque(image)};
 }
 
 std::pair<platform::TextureId, Size> Textures::FindRoom(Size size) {

@@ -23,6 +23,7 @@ struct Patch {
   // It fades out over the half texel beyond its edge. Otherwise its edge is hard, to butt against a
   // neighbour.
   bool soft = false;
+  bool opaque = false;  // Nothing shows through it, up to its very edge.
 
   Vec2 Uv(Vec2 fraction) const { return uvOrigin + uvExtent * fraction; }
 };
@@ -44,7 +45,8 @@ class Textures {
 
   // True when so many pages have filled that starting afresh with what is on screen is the better deal.
   bool Crowded() const;
-  // Only between frames.
+  // Only between frames. The first page is kept to be filled again, since a new one takes a frame or two to
+  // make.
   void Release();
 
  private:
