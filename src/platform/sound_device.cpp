@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/log.h"
 #include "platform/shared_library.h"
@@ -69,6 +70,15 @@ std::vector<Uint8> Decode(const std::string& file, float pitch) {
   }
   SDL_FreeWAV(bytes);
   return samples;
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine with no sound card ALSA prints a line for everything it tries. Our one warning says enough.
+void HushAlsa() {
+  if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+  }
 }
 
 class MixerDevice final : public SoundDevice {
@@ -129,6 +139,7 @@ class MixerDevice final : public SoundDevice {
 
   bool Open() {
     if (!mixer.emplace().IsLoaded()) return false;
+    HushAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started &&
         mixer->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {

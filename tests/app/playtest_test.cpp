@@ -44,6 +44,7 @@ TEST_F(Playtest, ACommandThatCannotBeDoneSaysWhy) {
       {"step nan", "seconds"},
       {"step 1,5", "seconds"},
       {"focus on now", "now"},
+      {"step 500 twice", "twice"},
       {"key Meta", "no key"},
       {"resize 0x0", "size"},
       {"tap nothing", "no such"},
@@ -58,6 +59,7 @@ TEST_F(Playtest, ACommandThatCannotBeDoneSaysWhy) {
     EXPECT_THAT(Say(line).value("error", "it succeeded"), HasSubstr(reason)) << line;
   }
   EXPECT_FALSE(console.AllSucceeded());
+  EXPECT_LT(Say("state")["time"], 500) << "a refused command ran";
 }
 
 TEST_F(Playtest, PicturesFollowTheWindowSize) {

@@ -78,11 +78,17 @@ TEST_F(CharactersTest, TheEventCallbackHearsOnlyPlayEventsOnceEachUntilReplaced)
   EXPECT_TRUE(skeleton->Current(0) && !skeleton->Current(1));
 }
 
-TEST_F(CharactersTest, AFadeEndsExactlyOnItsTarget) {
+TEST_F(CharactersTest, AFadeEndsExactlyOnItsTargetAndReplacesTheOneBefore) {
   control->SetFadeOpacity(0);
   Step(0.5);
   EXPECT_NEAR(skeleton->color.a, 0.35, 0.02);
   Step(1.1);
+  EXPECT_EQ(skeleton->color.a, 0);
+
+  control->SetFadeOpacity(1);
+  Step(0.5);
+  control->SetFadeOpacity(0);
+  Step(2);
   EXPECT_EQ(skeleton->color.a, 0);
 }
 

@@ -75,6 +75,25 @@ TEST_F(Touching, AContactMayDestroySwitchOffOrUnloadAnything) {
   EXPECT_TRUE(OverlapCircle({}, 10).empty());
 }
 
+TEST_F(Touching, ABulletThatStopsAsItHitsIsFeltToEnterAndThenToLeave) {
+  Node& bullet = Post("Bullet", {});
+  bullet.Add<Feeler>().onEnter = [&](Collider&) { bullet.SetActive(false); };
+  const Feeler& target = Post("Target", {}).Add<Feeler>();
+  Step(0.1f);
+  EXPECT_THAT(target.felt, ElementsAre("enter Bullet", "exit Bullet"));
+}
+
+TEST_F(Touching, AColliderSwitchedBackOnAsItIsDestroyedStillLeavesThePhysics) {
+  struct Stubborn final : Component {
+    void OnDisable() override { node->SetActive(true); }
+  };
+  Node& post = Post("Post", {});
+  post.Add<Stubborn>();
+  post.Destroy();
+  Step();
+  EXPECT_TRUE(OverlapCircle({}, 10).empty());
+}
+
 TEST_F(Touching, ADampedBallLandsOnceRollsAndComesToAnExactRest) {
   Ground();
   Node& ball = Make(R"({"position": [0, 2], "components": {"CircleCollider": {"radius": 0.25},

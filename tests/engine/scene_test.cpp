@@ -107,12 +107,20 @@ TEST_F(Scenes, OverridesMergeFieldByFieldAndPathsBelongToTheFileTheyAreWrittenIn
   EXPECT_EQ(top.Find("B/Hand")->Position(), Vec2(1, 2));
 }
 
+struct Watcher final : Component {
+  void Describe(Fields& fields) override { fields.Required("probe", probe); }
+  Ref<Probe> probe;
+};
+
 TEST_F(Scenes, BrokenContentSaysWhereAndLeavesNothingBehind) {
+  PerRun<Registry>().Add<Watcher>();
   const std::pair<const char*, const char*> kCases[] = {
       {R"("components": {"Probe": {"sped": 1}})", "prefabs/test.json: Bad/Probe/sped: unknown field"},
       {R"("components": {"Probe": {"speed": 1.5}})", "Bad/Probe/speed: expected a whole number"},
       {R"("components": {"Probe": {"target": "Nobody"}})", "Bad/Probe/target: there is no node"},
       {R"("components": {"Probe": {"peer": ".."}})", "Bad/Probe/peer: that node has no Probe"},
+      {R"("components": {"Watcher": {}, "Probe": {}}, "children": [{"name": "probe"}])",
+       "Bad/Watcher: the node \"probe\" has no Probe"},
       {R"("components": {"Probe": {"mood": "Sad"}})",
        "Bad/Probe/mood: \"Sad\" is not one of: Calm VeryCross"},
       {R"("components": {"Prob": {}})", "Bad/Prob: no component"},

@@ -124,6 +124,13 @@ TEST_F(Timing, ATweenReadsItsStartWhenItBeginsAndCanGoBySpeed) {
   EXPECT_EQ(node.Position(), Vec2(10, 0));
 }
 
+TEST_F(Timing, EveryListenerOfATweenHearsItsEnd) {
+  std::string heard;
+  node.MoveXTo(4, 1).OnComplete(&actor, [&] { heard += "1"; }).OnComplete(&actor, [&] { heard += "2"; });
+  Step(2);
+  EXPECT_EQ(heard, "12");
+}
+
 TEST_F(Timing, TweensTakeTheirCourse) {
   using enum Tween::Repeat;
   const struct {

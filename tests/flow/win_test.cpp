@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/flow/daily_reward_due.h"
 #include "core/flow/global_ui_info.h"
 #include "core/flow/multiplier_bar.h"
@@ -129,6 +131,21 @@ TEST(Win, ThePrizeIsPaidOnceHoweverTheFlightIsCutShort) {
       EXPECT_EQ(Wallet(), Balances(100, 1)) << "case " << &interrupt - interruptions << " at " << seconds;
     }
   }
+}
+
+TEST(Win, AKillLosesNeitherThePrizeNorTheHeroOffer) {
+  const platform::TemporaryFolder folder, atTheKill;
+  {
+    ResultGame run(Marbles, folder.Path());
+    GameData::I().SetDayClamReward(DayOfYear());
+    GameData::I().SetCountCompleteSkinInLevel(3);
+    run.Win();
+    std::filesystem::copy(folder.Path(), atTheKill.Path());
+  }
+  ResultGame restarted(Marbles, atTheKill.Path());
+  EXPECT_EQ(Wallet(), Balances(100, 1));
+  restarted.Win();
+  restarted.game.Until(GlobalUIInfo::NewSkinPopup, 3);
 }
 
 TEST(Win, EveryFourthWinOffersAHeroAndThePiggyBankStopsAtItsCap) {

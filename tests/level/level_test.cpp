@@ -140,6 +140,7 @@ TEST_F(Level, TheWheelIsFreeOnceAndGivesWhatItsPointerShows) {
   }
   EXPECT_EQ(GameData::I().Diamond(), 0);
   EXPECT_THAT(game.Sounds(), Contains("WheelTick"));
+  EXPECT_EQ(std::ranges::count(game.Events(), "screen_follow"), 6);
 }
 
 TEST_F(Level, TheWheelFavoursPiecesByTheirChances) {

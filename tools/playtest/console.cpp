@@ -1,5 +1,7 @@
 #include "playtest/console.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/names.h"
@@ -136,37 +138,45 @@ void State(Call& call) {
   state["drawCalls"] = call.driver.DrawCalls();
 }
 
-constexpr std::pair<std::string_view, void (*)(Call&)> kCommands[] = {
-    {"step", Step},
-    {"down", Down},
-    {"move", Move},
-    {"up", Up},
-    {"key", PressKey},
-    {"type", Type},
-    {"focus", Focus},
-    {"resize", Resize},
-    {"tap", Tap},
-    {"monkey", LetMonkeyLoose},
-    {"advert", Advert},
-    {"until", Until},
-    {"autoplay", LetPilotPlay},
-    {"set", Set},
-    {"load", Load},
-    {"item", Item},
-    {"shot", Shot},
-    {"film", Film},
-    {"tree", Tree},
-    {"state", State},
-    {"hub", Hub},
-    {"enter", Enter},
+struct Command {
+  std::string_view name;
+  void (*run)(Call&);
+  int mostWords;  // After its name.
+};
+
+constexpr int kWholeLine = std::numeric_limits<int>::max();
+
+constexpr Command kCommands[] = {
+    {"step", Step, 1},
+    {"down", Down, 3},
+    {"move", Move, 3},
+    {"up", Up, 1},
+    {"key", PressKey, 2},
+    {"type", Type, kWholeLine},
+    {"focus", Focus, 1},
+    {"resize", Resize, 1},
+    {"tap", Tap, kWholeLine},
+    {"monkey", LetMonkeyLoose, 1},
+    {"advert", Advert, 1},
+    {"until", Until, 2},
+    {"autoplay", LetPilotPlay, 2},
+    {"set", Set, kWholeLine},
+    {"load", Load, 1},
+    {"item", Item, 1},
+    {"shot", Shot, kWholeLine},
+    {"film", Film, 3},
+    {"tree", Tree, kWholeLine},
+    {"state", State, 0},
+    {"hub", Hub, 0},
+    {"enter", Enter, 1},
 };
 
 void CarryOut(Call& call) {
   const std::string name = call.words.Word("a command");
-  const auto command = std::ranges::find(kCommands, name, [](const auto& entry) { return entry.first; });
+  const auto command = std::ranges::find(kCommands, name, &Command::name);
   if (command == std::end(kCommands)) throw Failure("there is no command \"{}\"", name);
-  command->second(call);
-  call.words.ExpectEnd();
+  call.words.ExpectAtMost(command->mostWords);
+  command->run(call);
 }
 
 }  // namespace

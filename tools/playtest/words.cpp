@@ -59,8 +59,10 @@ Vec2 Words::Point() {
   return {x, Number<float>("a Y in pixels", -kLargest, kLargest)};
 }
 
-void Words::ExpectEnd() const {
-  if (!Empty()) throw Failure("did not expect \"{}\"", rest);
+void Words::ExpectAtMost(int count) const {
+  Words surplus = *this;
+  for (; count > 0 && !surplus.Empty(); --count) surplus.Word("a word");
+  if (!surplus.Empty()) throw Failure("did not expect \"{}\"", surplus.rest);
 }
 
 }  // namespace nine::playtest

@@ -22,7 +22,8 @@ class Words {
   int Count(std::string_view what);
   float Seconds();
   Vec2 Point();
-  void ExpectEnd() const;
+  // Takes none of them.
+  void ExpectAtMost(int count) const;
 
  private:
   template <class T>

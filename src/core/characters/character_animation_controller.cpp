@@ -123,7 +123,11 @@ void CharacterAnimationController::SetGunSkin() {
 
 void CharacterAnimationController::SetOrderLayer(int order) { meshSkeleton->sortingOrder = order; }
 void CharacterAnimationController::SetOpacity(float alpha) { characterSkeleton->color.a = alpha; }
-void CharacterAnimationController::SetFadeOpacity(float alpha) { FadeOpacity(alpha); }
+
+void CharacterAnimationController::SetFadeOpacity(float alpha) {
+  fade.Stop();  // Two that pulled apart would never arrive.
+  fade = FadeOpacity(alpha);
+}
 
 Routine CharacterAnimationController::FadeOpacity(float target) {
   while (characterSkeleton->color.a != target) {

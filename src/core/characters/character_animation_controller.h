@@ -94,6 +94,7 @@ class CharacterAnimationController final : public Component {
 
   std::string currentAnimationState;
   Callback<> eventCallBack;
+  Routine fade;
 };
 
 }  // namespace nine

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/data/game_config.h"
 #include "core/data/game_data.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/label.h"
@@ -11,7 +12,6 @@ namespace nine {
 namespace {
 
 constexpr int kNumbers = 1000;
-constexpr int kFlags = 12;
 
 std::string ThreeDigits(int number) { return fmt::format("{:03}", number); }
 
@@ -36,7 +36,7 @@ void RandomId::SetPlayerName() {
 void RandomId::DrawBotNumber() {
   index = Random().Range(0, kNumbers);
   if (ThreeDigits(index) == GameData::I().NumberIndexPlayer()) index = Random().Range(0, kNumbers);
-  flag = Random().Range(0, kFlags);
+  flag = Random().Range(0, GameConfig::kFlagCount);
   Show(ThreeDigits(index), palette::kWhite);
 }
 

@@ -32,10 +32,16 @@ void GameData::OnCreate() {
 // A last try for a change that the disk refused.
 void GameData::OnQuit() { SaveGameManager::I().Save(); }
 
-std::string GameData::GetData() const { return ToJson(data); }
+std::string GameData::GetData() const {
+  GameDataSave settled = data;
+  settled.coin = SaturateToInt(data.coin + promised[size_t(Currency::Coin)]);
+  settled.diamond = SaturateToInt(data.diamond + promised[size_t(Currency::Diamond)]);
+  return ToJson(settled);
+}
 
 void GameData::SetData(std::string_view stored) {
   data = {};
+  promised = {};
   FromJson(stored, data);
   data.CompleteLists();
 }
@@ -63,6 +69,19 @@ void GameData::AddDiamond(int64_t amount) { SetDiamond(SaturateToInt(data.diamon
 bool GameData::SpendCoin(int price) { return Spend(data.coin, price); }
 
 bool GameData::SpendDiamond(int price) { return Spend(data.diamond, price); }
+
+void GameData::Promise(Currency currency, int64_t amount) {
+  promised[size_t(currency)] += amount;
+  Save();
+}
+
+// The file already says so.
+void GameData::Deliver(Currency currency, int64_t amount) {
+  amount = std::min(amount, promised[size_t(currency)]);
+  promised[size_t(currency)] -= amount;
+  int& balance = currency == Currency::Coin ? data.coin : data.diamond;
+  balance = SaturateToInt(balance + amount);
+}
 
 bool GameData::Spend(int& balance, int price) {
   if (balance < price) return false;

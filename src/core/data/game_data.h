@@ -3,10 +3,12 @@
 // gives something safe whatever is stored.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/data/currency.h"
 #include "core/data/game_data_save.h"
 #include "core/data/item_game_type.h"
 #include "core/data/mode_game_type.h"
@@ -58,6 +60,11 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
   // False, with nothing taken, if the player has too few.
   bool SpendCoin(int price);
   bool SpendDiamond(int price);
+
+  // For winnings that are still flying to their counter. What is promised is in the save file at once, and in
+  // the balance as it is delivered.
+  void Promise(Currency currency, int64_t amount);
+  void Deliver(Currency currency, int64_t amount);
 
   // --- What every mode keeps alike
 
@@ -280,6 +287,7 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
   bool Spend(int& balance, int price);
 
   GameDataSave data;
+  std::array<int64_t, 2> promised{};  // By currency.
 };
 
 }  // namespace nine

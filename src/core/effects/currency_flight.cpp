@@ -16,6 +16,12 @@ constexpr float kBeatSeconds = 0.03f;
 
 }  // namespace
 
+void CurrencyFlight::Owe(Currency currency, int64_t amount) {
+  if (amount <= 0) return;
+  owed[size_t(currency)] += amount;
+  GameData::I().Promise(currency, amount);
+}
+
 Routine CurrencyFlight::Launch(Volley volley) {
   for (int i = 0; i < volley.icons; ++i) {
     co_await RealSeconds(volley.interval);
@@ -28,12 +34,7 @@ void CurrencyFlight::Settle() {
     Credit(currency, owed[size_t(currency)]);
 }
 
-void CurrencyFlight::OnFocus(bool focused) {
-  if (!focused) Settle();
-}
-
-// Tweens rather than a routine, so that the icon finds its way back to the pool from a screen that has
-// closed.
+// Tweens rather than a routine, so that the icon finds its way back to the pool from a closed screen.
 void CurrencyFlight::Fly(const Volley& volley) {
   const char* key = volley.currency == Currency::Coin ? "CoinPrefab" : "DiamondPrefab";
   const Ref<Node> icon = ContentMgr::GetItemUnder(key, volley.from->Position(), coinHolder);
@@ -65,7 +66,7 @@ void CurrencyFlight::Credit(Currency currency, int64_t atMost) {
   if (amount <= 0) return;
 
   debt -= amount;
-  currency == Currency::Coin ? GameData::I().AddCoin(amount) : GameData::I().AddDiamond(amount);
+  GameData::I().Deliver(currency, amount);
   PostEvent(this, EventID::UpdateData);
 }
 

@@ -1,21 +1,19 @@
 // Coins and diamonds that fly from a screen to its counters, and are credited as they land:
 //
 //   flight->Owe(Currency::Coin, 100);
-//   co_await flight->Launch({.currency = Currency::Coin, .icons = 10, .worth = 10, .from = pile, .to =
-//   counter});
+//   co_await flight->Launch({.icons = 10, .worth = 10, .from = pile, .to = counter});
 //
-// The debt is what counts; the icons only choose the moment. Whatever has not landed, or never took off, is
-// credited when the screen closes, the scene changes, or the game loses the focus or quits.
+// The debt is what counts, and it is saved at once; the icons only choose when the counter shows it. Whatever
+// has not landed, or never took off, is credited when the screen closes or the scene changes.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "core/data/currency.h"
 #include "engine/scene/component.h"
 
 namespace nine {
-
-enum class Currency { Coin, Diamond };
 
 // Put it on the screen's top node, so that it stays awake for as long as the screen is open.
 class CurrencyFlight final : public Component {
@@ -32,7 +30,7 @@ class CurrencyFlight final : public Component {
   void Describe(Fields& fields) override { fields.Required("coinHolder", coinHolder); }
 
   // Call it the moment the player has earned the amount, however much later the icons are to fly.
-  void Owe(Currency currency, int64_t amount) { owed[size_t(currency)] += amount; }
+  void Owe(Currency currency, int64_t amount);
   // Ends as the last icon takes off; each is in the air for 1.1 real seconds.
   Routine Launch(Volley volley);
   // Credits all that is owed now. Icons in the air land empty.
@@ -43,9 +41,6 @@ class CurrencyFlight final : public Component {
 
  private:
   void OnDisable() override { Settle(); }
-  void OnQuit() override { Settle(); }
-  // A phone may end a game in the background without a word.
-  void OnFocus(bool focused) override;
 
   void Fly(const Volley& volley);
   void Land(Ref<Node> icon, const Volley& volley);

@@ -37,7 +37,8 @@ void LosePopup::Describe(Fields& fields) {
 void LosePopup::Init(const InitParams& initParams) {
   const bool heedsFlag = mode == ModeGameType::RedGreenLight || mode == ModeGameType::Battle;
   const bool canShowRevive = !heedsFlag || initParams.At(0, true);
-  canShowRevive&& LevelCanRevive() ? OfferRevive() : OfferReplayAlone();
+  if (canShowRevive && LevelCanRevive()) return OfferRevive();
+  OfferReplayAlone();
 }
 
 void LosePopup::OnEnable() {

@@ -12,8 +12,7 @@ namespace nine {
 class LosePopup final : public BaseUIMenu {
  public:
   void Describe(Fields& fields) override;
-  // One flag, true if absent: whether there is time left for a revive. Only Red Green Light and Battle heed
-  // it.
+  // One flag, true if absent: whether there is time for a revive. Only Red Green Light and Battle heed it.
   void Init(const InitParams& initParams) override;
 
  private:

@@ -13,6 +13,11 @@ constexpr float kCountSeconds = 0.5f;
 constexpr float kFillDelay = 0.5f;
 constexpr float kFillSeconds = 1;
 
+void Store(int wins, int winsShown) {
+  GameData::I().SetCountCompleteSkinInLevel(wins);
+  GameData::I().SetPreviousCountCompleteSkinInLevel(winsShown);
+}
+
 }  // namespace
 
 void SkinProgressBar::Describe(Fields& fields) {
@@ -22,17 +27,17 @@ void SkinProgressBar::Describe(Fields& fields) {
 }
 
 bool SkinProgressBar::CheckSkinCompleteProgress() {
-  GameData& record = GameData::I();
+  const GameData& record = GameData::I();
   const int counted = record.CountCompleteSkinInLevel() < kWinsToFill ? record.CountCompleteSkinInLevel() : 0;
   const int shown = std::min(record.PreviousCountCompleteSkinInLevel(), counted);
-  record.SetCountCompleteSkinInLevel(counted + 1);
-  record.SetPreviousCountCompleteSkinInLevel(shown + 1);
+  const bool fills = counted + 1 == kWinsToFill;
+  if (!fills) Store(counted + 1, shown + 1);
 
   before = float(shown) / kWinsToFill;
   after = float(counted + 1) / kWinsToFill;
   skinCompleteFillImage->SetFill(before);
   ShowPercent(before);
-  return counted + 1 == kWinsToFill;
+  return fills;
 }
 
 Routine SkinProgressBar::UpdatePercentFillSkinComplete() {
@@ -45,7 +50,8 @@ Routine SkinProgressBar::UpdatePercentFillSkinComplete() {
   if (after < 1) coverSkinCompleteImage->SetActive(false);
 }
 
-void SkinProgressBar::Empty() {
+void SkinProgressBar::Redeem() {
+  Store(kWinsToFill, kWinsToFill);
   coverSkinCompleteImage->SetActive(false);
   skinCompleteFillImage->SetFill(0);
   ShowPercent(0);

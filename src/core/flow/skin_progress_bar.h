@@ -10,11 +10,13 @@ class SkinProgressBar final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  // Counts this win in the record, and shows the bar as it stood before. Gives whether the win fills it.
+  // Counts this win, and shows the bar as it stood before. Gives whether the win fills it.
   bool CheckSkinCompleteProgress();
   // Shows the win being added.
   Routine UpdatePercentFillSkinComplete();
-  void Empty();
+  // Empties a full bar as the offer opens. Only now is the win that filled it stored, so a player who quits
+  // sooner gets the offer at the next win.
+  void Redeem();
 
  private:
   void ShowPercent(float share);

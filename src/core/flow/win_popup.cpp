@@ -180,7 +180,7 @@ Routine WinPopup::DelayShowNewSkin() {
   Shot("SuccessReward");
   co_await RealSeconds(kSecondsBeforeSkinOffer);
   co_await Until([this] { return IsInFront(); });
-  skinProgressBar->Empty();
+  skinProgressBar->Redeem();
   isSkinOfferDue = false;
   MakeWayFor(GlobalUIInfo::NewSkinPopup);
 }

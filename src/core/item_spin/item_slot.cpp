@@ -1,6 +1,7 @@
 #include "core/item_spin/item_slot.h"
 
 #include "core/item_spin/all_skin_infor_data.h"
+#include "core/widgets/switch_rect_transform.h"
 #include "framework/audio/audio_manager.h"
 
 namespace nine {
@@ -37,7 +38,8 @@ Routine ItemSlot::FlyItemButton(ItemGameType item) {
   itemGameRect->SetPosition(startPosCenter->Position());
   itemGameRect->SetScale(kScaleAtTakeOff);
   itemGameRect->ScaleTo(1, kFlightSeconds).With(Ease::InBack);
-  co_await itemGameRect->MoveLocalTo(posItemGame->LocalPosition(), kFlightSeconds).With(Ease::InBack);
+  const Vec2 home = SwitchRectTransform::SwitchToRectTransform(*posItemGame, *itemGameRect);
+  co_await itemGameRect->MoveLocalTo(home, kFlightSeconds).With(Ease::InBack);
 
   itemGameButton->SetEnabled(true);
   Shot("Correct2");

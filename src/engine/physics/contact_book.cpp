@@ -20,8 +20,7 @@ void ContactBook::Deliver() {
     const Key key = next->first;
     Contact& contact = next->second;
     if (std::exchange(contact.noted, false)) {
-      const bool lasting = std::exchange(contact.entered, true);
-      Announce(contact, lasting ? Phase::Stay : Phase::Enter);
+      Continue(key, contact);
     } else {
       End(key);
     }
@@ -37,13 +36,25 @@ void ContactBook::Forget(const Collider& collider) {
   for (const Key key : involved) End(key);
 }
 
+// If the first side to hear ends the contact, the exit waits until the second has heard too. Otherwise that
+// one would be left with an enter that no exit follows.
+void ContactBook::Continue(Key key, Contact& contact) {
+  const Contact told = contact;
+  contact.entered = false;  // Keeps End quiet.
+  Announce(told, told.entered ? Phase::Stay : Phase::Enter);
+
+  const auto lasting = contacts.find(key);
+  if (lasting == contacts.end()) return Announce(told, Phase::Exit);
+  lasting->second.entered = true;
+}
+
 void ContactBook::End(Key key) {
   const auto entry = contacts.extract(key);
   if (entry && entry.mapped().entered) Announce(entry.mapped(), Phase::Exit);
 }
 
 // Both sides hear it, even if the first switches itself off: a bullet that stops has still hit.
-void ContactBook::Announce(Contact contact, Phase phase) {
+void ContactBook::Announce(const Contact& contact, Phase phase) {
   const Touch& touch = contact.touch;
   Tell(*contact.first, {*contact.second, touch.point, -touch.normal, touch.speed}, touch.solid, phase);
   Tell(*contact.second, {*contact.first, touch.point, touch.normal, touch.speed}, touch.solid, phase);

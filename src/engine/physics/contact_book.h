@@ -37,8 +37,9 @@ class ContactBook {
     bool entered = false;
   };
 
+  void Continue(Key key, Contact& contact);
   void End(Key key);
-  static void Announce(Contact contact, Phase phase);
+  static void Announce(const Contact& contact, Phase phase);
   static void Tell(const Collider& own, const Collision& collision, bool solid, Phase phase);
 
   std::map<Key, Contact> contacts;

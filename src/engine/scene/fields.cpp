@@ -28,6 +28,11 @@ void Fields::RefuseUnknown() const {
 
 Node* Fields::Namesake(std::string_view key) const { return Self() ? Self()->FindBelow(key).Get() : nullptr; }
 
+void Fields::RefuseUnfitNamesake(std::string_view key, std::string_view wanted) const {
+  if (!Namesake(key)) return;
+  layers.back().Fail(fmt::format("the node \"{}\" has no {}; give it one, or set the field", key, wanted));
+}
+
 void Fields::FailAbsent(std::string_view key) const {
   layers.back().Fail(fmt::format("the field \"{}\" must be set", key));
 }

@@ -11,8 +11,8 @@ namespace nine {
 
 // A Ref field holds a node path. "/Field/Line" starts at the top node of the file it is written in, "." is
 // the node itself and ".." its parent. Any other first name is looked for below the node, then in the whole
-// file. A Ref field that the file leaves out is bound to the node below that bears the field's name; failing
-// that, a required one is bound to the component of its type on the node itself.
+// file. A Ref field that the file leaves out is bound to the node below that bears the field's name; if there
+// is no such node, a required one is bound to the component of its type on the node itself.
 class Fields {
  public:
   // Later layers override earlier ones key by key, as an instance overrides its prefab.
@@ -39,9 +39,9 @@ class Fields {
   template <class T>
   void Required(std::string_view key, Ref<T>& field) {
     Optional(key, field);
-    if constexpr (!std::same_as<T, Node>) {
-      if (!field && Self()) field = Pick<T>(*Self());
-    }
+    if (field) return;
+    RefuseUnfitNamesake(key, TypeName<T>());
+    if (!std::same_as<T, Node> && Self()) field = Pick<T>(*Self());
     if (!field) FailAbsent(key);
   }
 
@@ -67,6 +67,7 @@ class Fields {
  private:
   Node* Self() const { return layers.back().GetScope().self; }
   Node* Namesake(std::string_view key) const;
+  void RefuseUnfitNamesake(std::string_view key, std::string_view wanted) const;
   [[noreturn]] void FailAbsent(std::string_view key) const;
 
   std::vector<Data> layers;

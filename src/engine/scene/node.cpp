@@ -86,6 +86,7 @@ void Node::SetActive(bool value) {
 }
 
 void Node::Destroy() {
+  if (this == &World::Current().Scene()) throw std::logic_error("a scene's top node goes only by a load");
   if (!std::exchange(doomed, true)) World::Current().doomed.emplace_back(this);
 }
 

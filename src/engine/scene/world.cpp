@@ -155,6 +155,7 @@ void World::DestroyDoomed() {
 void World::TearDown(Node& node) {
   node.SetActive(false);
   for (const Ref<Component>& component : node.GetAllBelow<Component>()) {
+    component->SetEnabled(false);  // A hook may have switched the branch back on.
     if (std::exchange(component->destroyed, true) || !component->created) continue;
     Guarded(component.Get(), [&] { component->OnDestroy(); });
   }

@@ -10,6 +10,13 @@
 namespace nine {
 
 struct TweenState {
+  using Listeners = std::vector<Callback<>>;
+
+  // By index, since a listener may add another.
+  static void Tell(const Listeners& listeners) {
+    for (size_t i = 0, count = listeners.size(); i < count; ++i) listeners[i]();
+  }
+
   Progress Check() {
     if (!owner) Kill();
     return progress;
@@ -29,15 +36,15 @@ struct TweenState {
     const bool returning = repeat == Tween::Repeat::Yoyo && lap % 2 == 1;
     const float behind = repeat == Tween::Repeat::Onward ? float(lap) : 0;
     course.apply(behind + Eased(ease, returning ? 1 - t : t));
-    onUpdate();
+    Tell(onUpdate);
   }
 
   void Finish() {
     Begin();
     progress = Progress::Done;
     Show(std::max(laps, 1) - 1, 1);
-    onLap();
-    onEnd();
+    Tell(onLap);
+    Tell(onEnd);
   }
 
   void Advance(float seconds) {
@@ -51,7 +58,7 @@ struct TweenState {
 
     const int lap = int(position);
     Show(lap, float(position - lap));
-    if (std::exchange(lastLap, lap) != lap && progress == Progress::Pending) onLap();
+    if (std::exchange(lastLap, lap) != lap && progress == Progress::Pending) Tell(onLap);
   }
 
   Owner owner;
@@ -62,7 +69,7 @@ struct TweenState {
   Tween::Repeat repeat = Tween::Repeat::Restart;
   int laps = 1;
   TimeBase base = TimeBase::Game;
-  Callback<> onUpdate, onLap, onEnd;
+  Listeners onUpdate, onLap, onEnd;
 
   Progress progress = Progress::Pending;
   double elapsed = 0;  // Negative during the delay.
@@ -109,7 +116,7 @@ Tween Tween::InRealTime() const {
 Tween Tween::Hear(Moment moment, Callback<> callback) const {
   if (!state) return *this;
   const std::array hooks{&state->onUpdate, &state->onLap, &state->onEnd};
-  *hooks[size_t(moment)] = std::move(callback);
+  hooks[size_t(moment)]->push_back(std::move(callback));
   return *this;
 }
 

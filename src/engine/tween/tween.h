@@ -56,7 +56,8 @@ class Tween {
   Tween Loop(Repeat repeat = Repeat::Restart, int laps = kForever) const;
   Tween InRealTime() const;
 
-  // Each takes `(this, lambda)` or `(this, &Class::Method)`. A killed tween does not complete.
+  // Each takes `(this, lambda)` or `(this, &Class::Method)`, and adds to those already listening. A killed
+  // tween does not complete.
   Tween OnUpdate(auto owner, auto function) const {
     return Hear(Moment::Update, {owner, std::move(function)});
   }
