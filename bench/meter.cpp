@@ -7,7 +7,8 @@
 namespace nine {
 
 Meter::Meter(playtest::Driver& driver) {
-  // The first frame loads all that is on screen, as it would behind a scene's curtain.
+  // As at a change of scene: the first frame loads all that is on screen, behind the curtain.
+  graphics.StartAfresh();
   graphics.Record();
   DrawAndWait();
   driver.frameBegan.Connect(this, [this] { Lap(); });

@@ -35,7 +35,7 @@ class Meter final : public Object {
 
   platform::Window window{{.offscreen = true}};
   platform::Gpu gpu{window};
-  Graphics graphics{gpu};
+  Graphics graphics{gpu, Loading::Spread};
   Clock::time_point lapStart;
   std::vector<FrameCost> frames;
 };

@@ -19,7 +19,7 @@ constexpr std::chrono::milliseconds kShortestFrame(4);
 }  // namespace
 
 void RunFrames(Game& game, platform::Window& window, platform::Gpu& gpu) {
-  Graphics graphics(gpu);
+  Graphics graphics(gpu, Loading::Spread);
   SteadyClock::time_point last = SteadyClock::now();
   while (!game.WantsToQuit()) {
     const SteadyClock::time_point now = SteadyClock::now();

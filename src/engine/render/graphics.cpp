@@ -6,13 +6,13 @@
 
 namespace nine {
 
-Graphics::Graphics(platform::Gpu& gpu) : gpu(gpu) {
+Graphics::Graphics(platform::Gpu& gpu, Loading loading) : gpu(gpu), textures(gpu, loading) {
   SetWindowSize(gpu.OutputSize());
-  World::Current().sceneUnloaded.Connect(this, [this] { textures.Release(); });
+  World::Current().sceneUnloaded.Connect(this, &Graphics::StartAfresh);
 }
 
 void Graphics::Record() {
-  if (textures.Crowded()) textures.Release();
+  textures.BeginFrame();
   SetWindowSize(gpu.OutputSize());
   painter.Begin();
   PerRun<Stage>().Draw(painter);

@@ -11,7 +11,10 @@ namespace nine {
 // Make it after the World, and keep it no longer than the World or the Gpu.
 class Graphics final : public Object {
  public:
-  explicit Graphics(platform::Gpu& gpu);
+  explicit Graphics(platform::Gpu& gpu, Loading loading = Loading::Complete);
+
+  // Forgets every picture, as happens by itself at a change of scene.
+  void StartAfresh() { textures.Release(); }
 
   // Draws the frame that was last stepped, and gives the number of batches it took.
   int Draw() {
@@ -31,7 +34,7 @@ class Graphics final : public Object {
 
  private:
   platform::Gpu& gpu;
-  Textures textures{gpu};
+  Textures textures;
   Painter painter{gpu, textures};
 };
 

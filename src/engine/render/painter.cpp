@@ -16,6 +16,7 @@ using platform::Pixel;
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr size_t kIndicesInAQuad = 6;
 constexpr float kUnseenGap = 0.25f;   // Pixels. It lets rounding pass, and uncovers no pixel's centre.
+constexpr float kFaintBelow = 0.8f;
 constexpr float kMostTiles = 20'000;  // A guard against a tile size of nearly nothing.
 
 Pixel Premultiplied(Color color, Blend blend) {
@@ -24,6 +25,8 @@ Pixel Premultiplied(Color color, Blend blend) {
   return {channel(color.r), channel(color.g), channel(color.b),
           blend == Blend::Additive ? uint8_t(0) : channel(1)};
 }
+
+bool IsFaint(const Paint& paint) { return paint.color.a < kFaintBelow; }
 
 Pixel operator*(Pixel a, Pixel b) {
   const auto product = [](int x, int y) { return uint8_t((x * y + 127) / 255); };
@@ -60,10 +63,12 @@ std::array<Vec2, 4> Cuts(const Rect& rect, Vec2 before, Vec2 after) {
 template <class Shape>
 void Painter::Layers(Sprite sprite, float magnification, const Paint& paint, Shape shape) {
   if (!sprite || paint.color.a <= 0 || !(magnification > 0)) return;
-  shape(textures.Of(sprite, magnification, false), Premultiplied(paint.color, paint.blend));
+  const Patch* picture = textures.Of(sprite, magnification, false, IsFaint(paint));
+  if (!picture) return;
+  shape(*picture, Premultiplied(paint.color, paint.blend));
   if (paint.flash <= 0) return;
-  shape(textures.Of(sprite, magnification, true),
-        Premultiplied({1, 1, 1, paint.color.a * paint.flash}, paint.blend));
+  if (const Patch* silhouette = textures.Of(sprite, magnification, true, IsFaint(paint)))
+    shape(*silhouette, Premultiplied({1, 1, 1, paint.color.a * paint.flash}, paint.blend));
 }
 
 void Painter::Draw(Sprite sprite, const Transform& place, const Paint& paint) {
@@ -195,8 +200,8 @@ void Painter::DrawGlyph(char32_t letter, float outline, const Transform& place, 
   const Transform toWindow = view * place;
   const float pixelsPerEm = Magnification(toWindow);
   if (paint.color.a <= 0 || !(pixelsPerEm > 1)) return;
-  const auto& [patch, area] = textures.Of(letter, pixelsPerEm, outline);
-  if (!IsEmpty(area)) AddPicture(patch, area, kWhole, toWindow, Premultiplied(paint.color, paint.blend));
+  const GlyphPatch* glyph = textures.Of(letter, pixelsPerEm, outline, IsFaint(paint));
+  if (glyph && !IsEmpty(glyph->area)) AddPicture(glyph->patch, glyph->area, kWhole, toWindow, Premultiplied(paint.color, paint.blend));
 }
 
 void Painter::PushClip(const Rect& area, const Transform& place) {

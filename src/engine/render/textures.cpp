@@ -1,5 +1,6 @@
 #include "engine/render/textures.h"
 
+#include <bit>
 #include <cmath>
 
 #include <stb_rect_pack.h>
@@ -13,7 +14,11 @@ namespace {
 using platform::Image;
 using platform::Pixel;
 
-constexpr int kPageSide = 2048;
+// Software OpenGL takes a millisecond or more for each megabyte of a new page. So the title makes do with a small one,
+// and the main page is made behind the first curtain and kept. Small ones also take what overflows it.
+constexpr int kPageWidth = 2048;
+constexpr Size kSmallPage{kPageWidth, 1024};
+constexpr Size kMainPage{kPageWidth, 4096};
 constexpr size_t kMostPages = 3;
 // Anything larger is scenery, which is drawn a few times a frame at most and would only crowd out the rest.
 constexpr int kLargestShared = 640 * 640;
@@ -22,8 +27,9 @@ constexpr float kMostStretch = 1.1f;    // Pixels to a texel, beyond which the c
 constexpr float kLeastStretch = 0.45f;  // Below this, filtering skips texels and outlines sparkle.
 
 constexpr float kGlyphSizesPerDoubling = 4;
-constexpr float kSmallestGlyph = 10;  // Pixels to the em.
-constexpr float kLargestGlyph = 320;
+constexpr float kLargestGlyph = 320;  // Pixels to the em.
+
+constexpr std::chrono::microseconds kLoadingTime(1500);
 
 // With one more texel all round, so that filtering never reaches a neighbour on the page.
 Image Padded(const Image& image, bool clear) {
@@ -46,33 +52,51 @@ bool IsOpaque(const Image& image) {
   return std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
-// Letters are drawn at a few sizes only, so that text which grows does not make new ones every frame.
-int GlyphSize(float pixelsPerEm) {
-  const float doublings = std::log2(std::clamp(pixelsPerEm, kSmallestGlyph, kLargestGlyph));
-  return int(std::round(std::exp2(std::ceil(doublings * kGlyphSizesPerDoubling) / kGlyphSizesPerDoubling)));
-}
-
 }  // namespace
 
 struct Textures::Page {
-  explicit Page(platform::TextureId texture) : texture(texture) { Empty(); }
+  Page(platform::Gpu& gpu, Size size) : size(size), texture(gpu.CreateTexture(size)) { Empty(); }
 
-  void Empty() { stbrp_init_target(&packer, kPageSide, kPageSide, skyline.data(), int(skyline.size())); }
+  void Empty() { stbrp_init_target(&packer, size.x, size.y, skyline.data(), int(skyline.size())); }
 
-  std::optional<Size> Reserve(Size size) {
-    stbrp_rect rect{.w = size.x, .h = size.y};
+  std::optional<Size> Reserve(Size room) {
+    stbrp_rect rect{.w = room.x, .h = room.y};
     return stbrp_pack_rects(&packer, &rect, 1) ? std::optional(Size(rect.x, rect.y)) : std::nullopt;
   }
 
+  Size size;
   platform::TextureId texture;
   stbrp_context packer;
-  std::array<stbrp_node, kPageSide> skyline;
+  std::array<stbrp_node, kPageWidth> skyline;
 };
 
-Textures::Textures(platform::Gpu& gpu) : gpu(gpu) {}
+Textures::Textures(platform::Gpu& gpu, Loading loading) : gpu(gpu), loading(loading) {}
 Textures::~Textures() = default;
 
-Patch Textures::Of(Sprite sprite, float magnification, bool silhouette) {
+void Textures::BeginFrame() {
+  // With so many pages full, starting afresh with what is on screen is the better deal.
+  if (pages.size() > kMostPages) Release();
+  timeLeft = loading == Loading::Complete || sprites.empty() ? Clock::duration::max() : kLoadingTime;
+}
+
+template <class T, size_t N>
+const T* Textures::Choose(std::array<std::optional<T>, N>& sizes, int wanted, bool faint, const auto& load) {
+  if (sizes[wanted]) return &*sizes[wanted];
+  if (timeLeft <= Clock::duration::zero()) {
+    for (int step = 1; step < int(N); ++step) {
+      for (const int other : {wanted - step, wanted + step}) {
+        if (other >= 0 && other < int(N) && sizes[other]) return &*sizes[other];
+      }
+    }
+    if (faint) return nullptr;
+  }
+  const Clock::time_point start = Clock::now();
+  sizes[wanted] = load();
+  timeLeft -= Clock::now() - start;
+  return &*sizes[wanted];
+}
+
+const Patch* Textures::Of(Sprite sprite, float magnification, bool silhouette, bool faint) {
   const SpriteData& data = *sprite.data;
   const float pixelsWide = data.frame.Width() * magnification;
   const bool closeUp = data.closeUp.length > 0 && pixelsWide > kMostStretch * data.normal.width;
@@ -81,23 +105,20 @@ Patch Textures::Of(Sprite sprite, float magnification, bool silhouette) {
   for (; stretch < kLeastStretch && halvings < kHalvings; stretch *= 2) ++halvings;
 
   if (data.id >= sprites.size()) sprites.resize(data.id + 1);
-  if (!sprites[data.id]) sprites[data.id] = std::make_unique<Variants>();
-  std::optional<Patch>& patch = (*sprites[data.id])[closeUp][silhouette][halvings];
-  if (!patch) patch = Load(data, closeUp, silhouette, halvings);
-  return *patch;
+  std::unique_ptr<SpriteSizes>& sizes = sprites[data.id][silhouette];
+  if (!sizes) sizes = std::make_unique<SpriteSizes>();
+  return Choose(*sizes, (closeUp ? 0 : kHalvings + 1) + halvings, faint,
+                [&] { return Load(data, closeUp, silhouette, halvings); });
 }
 
-const GlyphPatch& Textures::Of(char32_t letter, float pixelsPerEm, float outline) {
-  const int size = GlyphSize(pixelsPerEm);
-  const int stroke = outline > 0 ? std::clamp(int(std::round(outline * size)), 1, size) : 0;
-  const auto [glyph, isNew] = glyphs.try_emplace(uint64_t(letter) << 32 | size << 16 | stroke);
-  if (isNew) {
-    const auto [image, corner] = TheTypeface().Draw(letter, size, stroke);
-    const Rect pixels{corner - Vec2(0, image.size.y), corner + Vec2(image.size.x, 0)};
-    if (!image.pixels.empty())
-      glyph->second = {Place(image, true), {pixels.min / float(size), pixels.max / float(size)}};
-  }
-  return glyph->second;
+// Letters are drawn at a few sizes only, so that text which grows does not make new ones every frame.
+const GlyphPatch* Textures::Of(char32_t letter, float pixelsPerEm, float outline, bool faint) {
+  const float steps = std::log2(kLargestGlyph / pixelsPerEm) * kGlyphSizesPerDoubling;
+  const int step = int(std::clamp(steps, 0.f, kGlyphSizes - 1.f));
+  GlyphSizes& sizes = glyphs[uint64_t(letter) << 32 | std::bit_cast<uint32_t>(std::round(outline * kLargestGlyph))];
+  return Choose(sizes, step, faint, [&] {
+    return Load(letter, int(std::round(kLargestGlyph / std::exp2(step / kGlyphSizesPerDoubling))), outline);
+  });
 }
 
 Patch Textures::White() {
@@ -105,12 +126,12 @@ Patch Textures::White() {
   return *white;
 }
 
-bool Textures::Crowded() const { return pages.size() > kMostPages; }
-
 void Textures::Release() {
-  if (pages.size() > 1) pages.resize(1);
-  if (!pages.empty()) pages[0]->Empty();
-  gpu.ReleaseTextures(pages.empty() ? std::nullopt : std::optional(pages[0]->texture));
+  const bool hasMainPage = !pages.empty() && pages[0]->size == kMainPage;
+  pages.resize(hasMainPage ? 1 : 0);
+  gpu.ReleaseTextures(hasMainPage ? std::optional(pages[0]->texture) : std::nullopt);
+  if (!hasMainPage) pages.push_back(std::make_unique<Page>(gpu, kMainPage));
+  pages[0]->Empty();
   sprites.clear();
   glyphs.clear();
   white.reset();
@@ -133,30 +154,35 @@ Patch Textures::Load(const SpriteData& data, bool closeUp, bool silhouette, int 
   return patch;
 }
 
-Patch Textures::Place(const Image& image, bool soft) {
-  const Image padded = Padded(image, soft);
-  const bool shared =
-      padded.pixels.size() <= kLargestShared && std::max(padded.size.x, padded.size.y) <= kPageSide;
-  const auto [texture, corner] =
-      shared ? FindRoom(padded.size) : std::pair(gpu.CreateTexture(padded.size), Size());
-  gpu.Upload(texture, corner, padded);
-
-  const Vec2 whole = shared ? Vec2(kPageSide) : Vec2(padded.size);
-  const Vec2 texels = image.size;
-  return {texture,
-          (Vec2(corner + 1) + Vec2(0, texels.y)) / whole,
-          Vec2(texels.x, -texels.y) / whole,
-          texels,
-          soft,
-          !soft && IsOpaque(image)};
+GlyphPatch Textures::Load(char32_t letter, int pixelsPerEm, float outline) {
+  const int stroke = outline > 0 ? std::clamp(int(std::round(outline * pixelsPerEm)), 1, pixelsPerEm) : 0;
+  const auto [image, corner] = TheTypeface().Draw(letter, pixelsPerEm, stroke);
+  if (image.pixels.empty()) return {};
+  const Rect pixels{corner - Vec2(0, image.size.y), corner + Vec2(image.size.x, 0)};
+  return {Place(image, true), {pixels.min / float(pixelsPerEm), pixels.max / float(pixelsPerEm)}};
 }
 
-std::pair<platform::TextureId, Size> Textures::FindRoom(Size size) {
-  for (const std::unique_ptr<Page>& page : pages) {
-    if (const std::optional<Size> corner = page->Reserve(size)) return {page->texture, *corner};
+Patch Textures::Place(const Image& image, bool soft) {
+  const Image padded = Padded(image, soft);
+  const auto [texture, whole, corner] = FindRoom(padded.size);
+  gpu.Upload(texture, corner, padded);
+
+  const Vec2 texels = image.size;
+  return {.texture = texture,
+          .uvOrigin = (Vec2(corner + 1) + Vec2(0, texels.y)) / Vec2(whole),
+          .uvExtent = Vec2(texels.x, -texels.y) / Vec2(whole),
+          .texels = texels,
+          .soft = soft,
+          .opaque = !soft && IsOpaque(image)};
+}
+
+Textures::Room Textures::FindRoom(Size size) {
+  if (size.x * size.y > kLargestShared || size.x > kSmallPage.x || size.y > kSmallPage.y)
+    return {gpu.CreateTexture(size), size, {}};
+  for (size_t i = 0;; ++i) {
+    if (i == pages.size()) pages.push_back(std::make_unique<Page>(gpu, kSmallPage));
+    if (const std::optional<Size> corner = pages[i]->Reserve(size)) return {pages[i]->texture, pages[i]->size, *corner};
   }
-  Page& page = *pages.emplace_back(std::make_unique<Page>(gpu.CreateTexture(Size(kPageSide))));
-  return {page.texture, page.Reserve(size).value()};
 }
 
 }  // namespace nine

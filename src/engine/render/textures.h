@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -33,36 +34,58 @@ struct GlyphPatch {
   Rect area;  // In ems, around the pen.
 };
 
+enum class Loading {
+  Complete,  // Every frame has all it needs, however long that takes. For pictures.
+  // When a frame has spent a moment on loading, the rest waits for the next: meanwhile another size stands in, and
+  // what is only fading in is left out. The first frame of a scene is complete.
+  Spread,
+};
+
 class Textures {
  public:
-  explicit Textures(platform::Gpu& gpu);
+  Textures(platform::Gpu& gpu, Loading loading);
   ~Textures();
 
+  void BeginFrame();
+
   // `magnification` is window pixels to an SVG pixel. A silhouette is the sprite in plain white.
-  Patch Of(Sprite sprite, float magnification, bool silhouette);
-  const GlyphPatch& Of(char32_t letter, float pixelsPerEm, float outline);
+  // These give null only for something `faint` that has to wait.
+  const Patch* Of(Sprite sprite, float magnification, bool silhouette, bool faint);
+  const GlyphPatch* Of(char32_t letter, float pixelsPerEm, float outline, bool faint);
   Patch White();
 
-  // True when so many pages have filled that starting afresh with what is on screen is the better deal.
-  bool Crowded() const;
-  // Only between frames. The first page is kept to be filled again, since a new one takes a frame or two to
-  // make.
+  // Only between frames.
   void Release();
 
  private:
   struct Page;
+  struct Room {
+    platform::TextureId texture;
+    Size textureSize;
+    Size corner;
+  };
+
   static constexpr int kHalvings = 5;
-  // By close-up or not, silhouette or not, and halvings.
-  using Variants = std::array<std::array<std::array<std::optional<Patch>, kHalvings + 1>, 2>, 2>;
+  static constexpr int kGlyphSizes = 21;
+  // One picture at each of its sizes, sharpest first.
+  using SpriteSizes = std::array<std::optional<Patch>, 2 * (kHalvings + 1)>;  // The close-up's, then its own.
+  using GlyphSizes = std::array<std::optional<GlyphPatch>, kGlyphSizes>;
+  using Clock = std::chrono::steady_clock;
+
+  template <class T, size_t N>
+  const T* Choose(std::array<std::optional<T>, N>& sizes, int wanted, bool faint, const auto& load);
 
   Patch Load(const SpriteData& data, bool closeUp, bool silhouette, int halvings);
+  GlyphPatch Load(char32_t letter, int pixelsPerEm, float outline);
   Patch Place(const platform::Image& image, bool soft);
-  std::pair<platform::TextureId, Size> FindRoom(Size size);
+  Room FindRoom(Size size);
 
   platform::Gpu& gpu;
+  Loading loading;
+  Clock::duration timeLeft{};  // For loading, in this frame.
   std::vector<std::unique_ptr<Page>> pages;
-  std::vector<std::unique_ptr<Variants>> sprites;  // By SpriteData::id.
-  std::unordered_map<uint64_t, GlyphPatch> glyphs;
+  std::vector<std::array<std::unique_ptr<SpriteSizes>, 2>> sprites;  // By SpriteData::id, and silhouette or not.
+  std::unordered_map<uint64_t, GlyphSizes> glyphs;  // By letter and outline.
   std::optional<Patch> white;
 };
 
