@@ -35,6 +35,7 @@ Gpu::Gpu(Window& window) {
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (window.Offscreen() ? 0 : SDL_RENDERER_PRESENTVSYNC);
   renderer = SDL_CreateRenderer(window.Native(), -1, flags);
   if (!renderer) throw std::runtime_error(fmt::format("The game needs OpenGL to draw ({}).", SDL_GetError()));
+  SDL_SetRenderDrawBlendMode(renderer, Premultiplied());
 }
 
 Gpu::~Gpu() { SDL_DestroyRenderer(renderer); }
@@ -78,9 +79,10 @@ void Gpu::Clear(Color color) {
 void Gpu::Draw(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                const std::optional<Rect>& clip) {
   const SDL_Rect scissor = clip ? WholePixels(*clip) : SDL_Rect{};
-  if (!textures[texture] || (clip && SDL_RectEmpty(&scissor))) return;
+  SDL_Texture* picture = texture == kNoTexture ? nullptr : textures.at(texture);
+  if ((texture != kNoTexture && !picture) || (clip && SDL_RectEmpty(&scissor))) return;
   SDL_RenderSetClipRect(renderer, clip ? &scissor : nullptr);
-  SDL_RenderGeometry(renderer, textures[texture], reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+  SDL_RenderGeometry(renderer, picture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      int(vertices.size()), indices.data(), int(indices.size()));
 }
 

@@ -21,6 +21,7 @@ struct Vertex {
 };
 
 using TextureId = int;
+inline constexpr TextureId kNoTexture = 0;  // Draws the vertices' colours alone.
 
 class Gpu {
  public:
@@ -47,7 +48,7 @@ class Gpu {
  private:
   SDL_Renderer* renderer = nullptr;
   std::map<TextureId, SDL_Texture*> textures;
-  TextureId lastId = 0;
+  TextureId lastId = kNoTexture;
 };
 
 }  // namespace nine::platform

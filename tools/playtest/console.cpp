@@ -71,6 +71,10 @@ void LetPilotPlay(Call& call) {
   Autoplay(call.driver, goal, call.words.Seconds());
 }
 
+void Attempt(Call& call) {
+  call.answer["won"] = Fly(call.driver, {.seconds = call.words.Seconds()}) == Outcome::Win;
+}
+
 void Advert(Call& call) {
   call.words.Either("watch", "skip") ? WatchAdvert(call.driver) : SkipAdvert(call.driver);
 }
@@ -159,7 +163,7 @@ constexpr Command kCommands[] = {
     {"monkey", LetMonkeyLoose, 1},
     {"advert", Advert, 1},
     {"until", Until, 2},
-    {"autoplay", LetPilotPlay, 2},
+    {"autoplay", LetPilotPlay, 2}, {"attempt", Attempt, 1},
     {"set", Set, kWholeLine},
     {"load", Load, 1},
     {"item", Item, 1},

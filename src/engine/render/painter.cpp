@@ -16,6 +16,8 @@ using platform::Pixel;
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr size_t kIndicesInAQuad = 6;
 constexpr float kUnseenGap = 0.25f;   // Pixels. It lets rounding pass, and uncovers no pixel's centre.
+// Of the window. Above it, plain colour is worth a batch of its own, which reads no texture.
+constexpr float kLargeFill = 0.25f;
 constexpr float kFaintBelow = 0.8f;
 constexpr float kMostTiles = 20'000;  // A guard against a tile size of nearly nothing.
 
@@ -192,8 +194,11 @@ void Painter::DrawMesh(Sprite sprite, std::span<const MeshPoint> points, std::sp
 }
 
 void Painter::Fill(const Rect& area, const Transform& place, const Paint& paint) {
-  if (paint.color.a > 0)
-    AddQuad(textures.White(), area, kWhole, view * place, Premultiplied(paint.color, paint.blend));
+  if (paint.color.a <= 0) return;
+  const Transform toWindow = view * place;
+  const bool large = Area(toWindow.Bounds(area)) > kLargeFill * windowSize.x * windowSize.y;
+  AddQuad(large ? Patch{.texture = platform::kNoTexture, .opaque = true} : textures.White(), area, kWhole, toWindow,
+          Premultiplied(paint.color, paint.blend));
 }
 
 void Painter::DrawGlyph(char32_t letter, float outline, const Transform& place, const Paint& paint) {
