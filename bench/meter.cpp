@@ -1,5 +1,6 @@
 #include "meter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <SDL.h>
@@ -23,6 +24,7 @@ void Meter::FinishFrame() {
   frame.whole = frame.own + Lap();
   DrawAndWait();
   frame.raw = Lap();
+  frame.calm = std::min(frame.whole, frame.own + frame.raw);
   frame.overdraw = graphics.Overdraw();
   frames.push_back(frame);
 }

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include "platform/files.h"
+
 namespace nine::platform {
 namespace {
 
@@ -29,10 +31,13 @@ SDL_Rect InkOf(const SDL_Surface& surface) {
 
 }  // namespace
 
-Font::Font(const std::string& path) {
+Font::Font(const std::string& path) : bytes(ReadFile(path).value_or("")) {
   TTF_Init();
-  ruler = TTF_OpenFont(path.c_str(), kRulerSize);
-  pen = TTF_OpenFont(path.c_str(), kRulerSize);
+  const auto open = [this] {
+    return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), /*freesrc=*/1, kRulerSize);
+  };
+  ruler = open();
+  pen = open();
   if (!ruler || !pen) {
     const std::string problem = fmt::format("The font {} could not be opened ({}).", path, TTF_GetError());
     TTF_CloseFont(ruler);

@@ -57,15 +57,21 @@ bool IsOpaque(const Image& image) {
 struct Textures::Page {
   Page(platform::Gpu& gpu, Size size) : size(size), texture(gpu.CreateTexture(size)) { Empty(); }
 
-  void Empty() { stbrp_init_target(&packer, size.x, size.y, skyline.data(), int(skyline.size())); }
+  void Empty() {
+    stbrp_init_target(&packer, size.x, size.y, skyline.data(), int(skyline.size()));
+    used = 0;
+  }
 
-  std::optional<Size> Reserve(Size room) {
+  std::optional<Room> Reserve(Size room) {
     stbrp_rect rect{.w = room.x, .h = room.y};
-    return stbrp_pack_rects(&packer, &rect, 1) ? std::optional(Size(rect.x, rect.y)) : std::nullopt;
+    if (!stbrp_pack_rects(&packer, &rect, 1)) return std::nullopt;
+    used += room.x * room.y;
+    return Room{texture, size, {rect.x, rect.y}};
   }
 
   Size size;
   platform::TextureId texture;
+  int used = 0;  // Texels.
   stbrp_context packer;
   std::array<stbrp_node, kPageWidth> skyline;
 };
@@ -76,7 +82,8 @@ Textures::~Textures() = default;
 void Textures::BeginFrame() {
   // With so many pages full, starting afresh with what is on screen is the better deal.
   if (pages.size() > kMostPages) Release();
-  timeLeft = loading == Loading::Complete || sprites.empty() ? Clock::duration::max() : kLoadingTime;
+  firstFrame = sprites.empty();
+  timeLeft = loading == Loading::Complete || firstFrame ? Clock::duration::max() : kLoadingTime;
 }
 
 template <class T, size_t N>
@@ -126,8 +133,10 @@ Patch Textures::White() {
   return *white;
 }
 
+bool Textures::HasMainPage() const { return !pages.empty() && pages[0]->size == kMainPage; }
+
 void Textures::Release() {
-  const bool hasMainPage = !pages.empty() && pages[0]->size == kMainPage;
+  const bool hasMainPage = HasMainPage();
   pages.resize(hasMainPage ? 1 : 0);
   gpu.ReleaseTextures(hasMainPage ? std::optional(pages[0]->texture) : std::nullopt);
   if (!hasMainPage) pages.push_back(std::make_unique<Page>(gpu, kMainPage));
@@ -177,11 +186,15 @@ Patch Textures::Place(const Image& image, bool soft) {
 }
 
 Textures::Room Textures::FindRoom(Size size) {
-  if (size.x * size.y > kLargestShared || size.x > kSmallPage.x || size.y > kSmallPage.y)
-    return {gpu.CreateTexture(size), size, {}};
+  if (size.x * size.y > kLargestShared || size.x > kSmallPage.x || size.y > kSmallPage.y) {
+    // In the middle of play a new texture would be felt, so spare room on the main page is the better place.
+    const bool spare = !firstFrame && HasMainPage() && pages[0]->used + size.x * size.y < kMainPage.x * kMainPage.y / 2;
+    const std::optional<Room> room = spare ? pages[0]->Reserve(size) : std::nullopt;
+    return room ? *room : Room{gpu.CreateTexture(size), size, {}};
+  }
   for (size_t i = 0;; ++i) {
     if (i == pages.size()) pages.push_back(std::make_unique<Page>(gpu, kSmallPage));
-    if (const std::optional<Size> corner = pages[i]->Reserve(size)) return {pages[i]->texture, pages[i]->size, *corner};
+    if (const std::optional<Room> room = pages[i]->Reserve(size)) return *room;
   }
 }
 

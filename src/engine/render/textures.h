@@ -79,9 +79,11 @@ class Textures {
   GlyphPatch Load(char32_t letter, int pixelsPerEm, float outline);
   Patch Place(const platform::Image& image, bool soft);
   Room FindRoom(Size size);
+  bool HasMainPage() const;
 
   platform::Gpu& gpu;
   Loading loading;
+  bool firstFrame = true;  // Since Release.
   Clock::duration timeLeft{};  // For loading, in this frame.
   std::vector<std::unique_ptr<Page>> pages;
   std::vector<std::array<std::unique_ptr<SpriteSizes>, 2>> sprites;  // By SpriteData::id, and silhouette or not.
