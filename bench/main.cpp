@@ -4,6 +4,7 @@
 // docs/performance.md.
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -21,6 +22,8 @@ constexpr int kFigures = 60;
 constexpr int kFiguresInARow = 12;
 constexpr int kBotSkins = 11;
 constexpr float kFigureScale = 0.45f;
+constexpr std::chrono::milliseconds kNap(50);
+constexpr int kMostNaps = 100;
 constexpr double kSlowFrame = 3;  // In medians.
 
 using Frames = std::vector<FrameCost>;
@@ -54,6 +57,15 @@ Frames MeasureCrowd() {
   return meter.Frames();
 }
 
+void StartSound() {
+  std::unique_ptr<platform::SoundDevice> device = platform::OpenSoundDevice();
+  for (int naps = 0; !device->IsReady(); ++naps) {
+    if (naps == kMostNaps) throw std::runtime_error("no sound device; SDL_AUDIODRIVER=dummy will do");
+    std::this_thread::sleep_for(kNap);
+  }
+  Audio().SetDevice(std::move(device));
+}
+
 // With saves that go to the disk and sounds that go to the device, as a player's do.
 Frames MeasureScript(const std::string& file) {
   std::ifstream script(file);
@@ -65,7 +77,7 @@ Frames MeasureScript(const std::string& file) {
   for (std::string line; std::getline(script, line);) {
     if (line == "measure") {
       meter.emplace(driver);
-      Audio().SetDevice(platform::OpenSoundDevice());
+      StartSound();
       continue;
     }
     const std::optional<std::string> answer = console.Run(line);

@@ -88,11 +88,12 @@ std::optional<Image> DecodeImage(std::string_view bytes, int64_t pixelLimit) {
   return image;
 }
 
-std::optional<Image> UnpackImage(std::string_view bytes, Size size) {
+std::optional<Image> UnpackImage(std::string_view bytes, Size size, Image spare) {
   const size_t length = size_t(size.x) * size_t(size.y) * sizeof(Pixel);
   if (size.x <= 0 || size.y <= 0 || ZSTD_getFrameContentSize(bytes.data(), bytes.size()) != length)
     return std::nullopt;
-  Image image(size);
+  Image image = std::move(spare);
+  image.Reset(size);
   if (ZSTD_decompress(image.pixels.data(), length, bytes.data(), bytes.size()) != length) return std::nullopt;
   return image;
 }

@@ -28,6 +28,12 @@ struct Image {
   Image() = default;
   explicit Image(Size size, Pixel fill = {}) : size(size), pixels(size_t(size.x) * size_t(size.y), fill) {}
 
+  // Makes it clear and that size, in the memory it has if that is enough.
+  void Reset(Size newSize) {
+    size = newSize;
+    pixels.assign(size_t(size.x) * size_t(size.y), {});
+  }
+
   Pixel& At(int x, int y) { return pixels[size_t(y) * size.x + x]; }
   const Pixel& At(int x, int y) const { return pixels[size_t(y) * size.x + x]; }
 
@@ -41,8 +47,8 @@ struct Image {
 // claim more than `pixelLimit` pixels; the claim is checked before any memory is spent on it.
 std::optional<Image> DecodeImage(std::string_view bytes, int64_t pixelLimit);
 
-// From raw pixels compressed with zstd. Nothing unless they make exactly `size`.
-std::optional<Image> UnpackImage(std::string_view bytes, Size size);
+// From raw pixels compressed with zstd. Nothing unless they make exactly `size`. It takes over the memory of `spare`.
+std::optional<Image> UnpackImage(std::string_view bytes, Size size, Image spare = {});
 
 // For opaque pictures, such as screenshots. False if the file could not be written.
 bool SavePng(const Image& image, const std::string& path);

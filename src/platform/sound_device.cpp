@@ -24,6 +24,7 @@ constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;  // 23 ms.
 constexpr int kChannels = 32;        // Sounds at once; one more is dropped.
+constexpr size_t kConvertingRoom = 1 << 20;  // Bytes: enough for three seconds.
 constexpr int kStopFadeMilliseconds = 50;
 
 struct MixerLibrary : SharedLibrary {
@@ -52,7 +53,7 @@ int MixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.f, 1
 
 // A WAV file in the device's format; empty if it cannot be read. The mixer knows no pitch, so a higher one is
 // had by claiming that the file was recorded at a higher rate.
-std::vector<Uint8> Decode(const std::string& file, float pitch) {
+std::vector<Uint8> Decode(const std::string& file, float pitch, std::vector<Uint8>& room) {
   SDL_AudioSpec format;
   Uint8* bytes = nullptr;
   Uint32 size = 0;
@@ -62,7 +63,7 @@ std::vector<Uint8> Decode(const std::string& file, float pitch) {
   SDL_AudioCVT conversion;
   if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, int(format.freq * pitch), AUDIO_S16SYS,
                         kSpeakers, kSampleRate) >= 0) {
-    std::vector<Uint8> room(size_t(size) * conversion.len_mult);
+    room.resize(std::max(room.size(), size_t(size) * conversion.len_mult));
     std::copy_n(bytes, size, room.data());
     conversion.buf = room.data();
     conversion.len = int(size);
@@ -155,7 +156,7 @@ class MixerDevice final : public SoundDevice {
     const auto [entry, isNew] = clips.try_emplace({file, pitch});
     Clip& clip = entry->second;
     if (!isNew) return clip.chunk;
-    clip.samples = Decode(file, pitch);
+    clip.samples = Decode(file, pitch, room);
     clip.chunk = {.abuf = clip.samples.data(), .alen = Uint32(clip.samples.size()), .volume = MIX_MAX_VOLUME};
     if (clip.samples.empty()) LogError("Cannot play {}: {}", file, SDL_GetError());
     return clip.chunk;
@@ -183,6 +184,7 @@ class MixerDevice final : public SoundDevice {
   std::optional<MixerLibrary> mixer;
   std::map<std::pair<std::string, float>, Clip> clips;   // By file and pitch, loaded when first played.
   std::array<std::optional<VoiceId>, kChannels> voices;  // Who played last on each channel.
+  std::vector<Uint8> room = std::vector<Uint8>(kConvertingRoom);  // Kept, since fresh memory is slow to touch.
   Mix_Music* stream = nullptr;
   std::optional<VoiceId> streamVoice;
   std::atomic<bool> ready = false;

@@ -26,12 +26,12 @@ SpriteData FromEntry(const atlas::Entry& entry) {
 
 }  // namespace
 
-platform::Image SpriteData::LoadImage(bool wantCloseUp) const {
+platform::Image SpriteData::LoadImage(bool wantCloseUp, platform::Image spare) const {
   if (file.empty()) return image;
   const atlas::Picture& picture = wantCloseUp ? closeUp : normal;
   std::string bytes(picture.length, '\0');
   std::ifstream(file, std::ios::binary).seekg(picture.offset).read(bytes.data(), picture.length);
-  if (auto unpacked = platform::UnpackImage(bytes, {picture.width, picture.height}))
+  if (auto unpacked = platform::UnpackImage(bytes, {picture.width, picture.height}, std::move(spare)))
     return *std::move(unpacked);
   LogError("{}: the picture of {} is damaged; bake the art again", file, name);
   return platform::Image({1, 1});

@@ -25,7 +25,8 @@ struct SpriteData {
   atlas::Picture closeUp;
   platform::Image image;  // Only for one that has no file.
 
-  platform::Image LoadImage(bool wantCloseUp) const;
+  // In the memory of `spare`, if that is enough.
+  platform::Image LoadImage(bool wantCloseUp, platform::Image spare = {}) const;
 };
 
 class SpriteLibrary {

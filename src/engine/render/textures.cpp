@@ -19,6 +19,7 @@ using platform::Pixel;
 constexpr int kPageWidth = 2048;
 constexpr Size kSmallPage{kPageWidth, 1024};
 constexpr Size kMainPage{kPageWidth, 4096};
+constexpr int kRoomyUpTo = kMainPage.x * kMainPage.y * 5 / 8;  // Texels in use.
 constexpr size_t kMostPages = 3;
 // Anything larger is scenery, which is drawn a few times a frame at most and would only crowd out the rest.
 constexpr int kLargestShared = 640 * 640;
@@ -31,11 +32,11 @@ constexpr float kLargestGlyph = 320;  // Pixels to the em.
 
 constexpr std::chrono::microseconds kLoadingTime(1500);
 
-// With one more texel all round, so that filtering never reaches a neighbour on the page.
-Image Padded(const Image& image, bool clear) {
-  Image padded(image.size + 2);
+// Copies `image` with one more texel all round, so that filtering never reaches a neighbour on the page.
+void Pad(const Image& image, bool clear, Image& padded) {
+  padded.Reset(image.size + 2);
   padded.Paste(image, {1, 1});
-  if (clear) return padded;
+  if (clear) return;
   const Size last = padded.size - 1;
   for (int y = 1; y < last.y; ++y) {
     padded.At(0, y) = padded.At(1, y);
@@ -45,7 +46,6 @@ Image Padded(const Image& image, bool clear) {
     padded.At(x, 0) = padded.At(x, 1);
     padded.At(x, last.y) = padded.At(x, last.y - 1);
   }
-  return padded;
 }
 
 bool IsOpaque(const Image& image) {
@@ -147,9 +147,11 @@ void Textures::Release() {
 }
 
 Patch Textures::Load(const SpriteData& data, bool closeUp, bool silhouette, int halvings) {
-  Image image = data.LoadImage(closeUp);
-  const Vec2 texels = Vec2(image.size) / float(1 << halvings);
-  for (int i = 0; i < halvings; ++i) image = image.Halved();
+  unpacked = data.LoadImage(closeUp, std::move(unpacked));
+  const Vec2 texels = Vec2(unpacked.size) / float(1 << halvings);
+  Image halved;
+  for (int i = 0; i < halvings; ++i) halved = (i == 0 ? unpacked : halved).Halved();
+  Image& image = halvings > 0 ? halved : unpacked;
   if (silhouette) {
     for (Pixel& pixel : image.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
   }
@@ -172,7 +174,7 @@ GlyphPatch Textures::Load(char32_t letter, int pixelsPerEm, float outline) {
 }
 
 Patch Textures::Place(const Image& image, bool soft) {
-  const Image padded = Padded(image, soft);
+  Pad(image, soft, padded);
   const auto [texture, whole, corner] = FindRoom(padded.size);
   gpu.Upload(texture, corner, padded);
 
@@ -188,7 +190,7 @@ Patch Textures::Place(const Image& image, bool soft) {
 Textures::Room Textures::FindRoom(Size size) {
   if (size.x * size.y > kLargestShared || size.x > kSmallPage.x || size.y > kSmallPage.y) {
     // In the middle of play a new texture would be felt, so spare room on the main page is the better place.
-    const bool spare = !firstFrame && HasMainPage() && pages[0]->used + size.x * size.y < kMainPage.x * kMainPage.y / 2;
+    const bool spare = !firstFrame && HasMainPage() && pages[0]->used + size.x * size.y < kRoomyUpTo;
     const std::optional<Room> room = spare ? pages[0]->Reserve(size) : std::nullopt;
     return room ? *room : Room{gpu.CreateTexture(size), size, {}};
   }

@@ -89,6 +89,9 @@ class Textures {
   std::vector<std::array<std::unique_ptr<SpriteSizes>, 2>> sprites;  // By SpriteData::id, and silhouette or not.
   std::unordered_map<uint64_t, GlyphSizes> glyphs;  // By letter and outline.
   std::optional<Patch> white;
+  // Used again for each picture: touching fresh memory takes longer than unpacking into it.
+  platform::Image unpacked;
+  platform::Image padded;
 };
 
 }  // namespace nine
