@@ -113,7 +113,8 @@ void Report(const Frames& frames) {
   fmt::print("whole     {:.2f} ms, {:.3f} of raw\n", whole, whole / raw);
   fmt::print("own work  {:.2f} ms, {:.3f} of raw; at worst {:.1f} ms\n", own, own / raw,
              most(&FrameCost::own));
-  fmt::print("99.9%     within {:.2f} medians; by the quicker drawing {:.2f}; raw alone {:.2f}\n", tail(&FrameCost::whole), tail(&FrameCost::calm), tail(&FrameCost::raw));
+  fmt::print("99.9%     within {:.2f} medians; by the quicker drawing {:.2f}; raw alone {:.2f}\n",
+             tail(&FrameCost::whole), tail(&FrameCost::calm), tail(&FrameCost::raw));
   fmt::print("batches   {} at most\n", most(&FrameCost::batches));
   fmt::print("overdraw  {:.1f} windows; at most {:.1f}\n", median(&FrameCost::overdraw),
              most(&FrameCost::overdraw));
@@ -121,7 +122,8 @@ void Report(const Frames& frames) {
   for (size_t i = 0; i < frames.size(); ++i) {
     const FrameCost& frame = frames[i];
     if (frame.calm <= kSlowFrame * whole) continue;
-    fmt::print("slow      frame {}: {:.1f} ms, {:.1f} of it own work, {:.1f} windows\n", i, frame.calm, frame.own, frame.overdraw);
+    fmt::print("slow      frame {}: {:.1f} ms, {:.1f} of it own work, {:.1f} windows\n", i, frame.calm,
+               frame.own, frame.overdraw);
   }
 }
 

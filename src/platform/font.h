@@ -32,7 +32,7 @@ class Font {
   GlyphImage Draw(char32_t letter, int pixelsPerEm, int outline);
 
  private:
-  std::string bytes;  // The whole file: SDL_ttf would otherwise go back to it for every letter.
+  std::string bytes;           // The whole file: SDL_ttf would otherwise go back to it for every letter.
   _TTF_Font* ruler = nullptr;  // Kept so large that its whole-pixel measures are as good as exact.
   _TTF_Font* pen = nullptr;    // Resized for every picture.
 };

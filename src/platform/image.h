@@ -47,7 +47,8 @@ struct Image {
 // claim more than `pixelLimit` pixels; the claim is checked before any memory is spent on it.
 std::optional<Image> DecodeImage(std::string_view bytes, int64_t pixelLimit);
 
-// From raw pixels compressed with zstd. Nothing unless they make exactly `size`. It takes over the memory of `spare`.
+// From raw pixels compressed with zstd. Nothing unless they make exactly `size`. It takes over the memory of
+// `spare`.
 std::optional<Image> UnpackImage(std::string_view bytes, Size size, Image spare = {});
 
 // For opaque pictures, such as screenshots. False if the file could not be written.

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
-constexpr int kBufferFrames = 1024;  // 23 ms.
-constexpr int kChannels = 32;        // Sounds at once; one more is dropped.
+constexpr int kBufferFrames = 1024;          // 23 ms.
+constexpr int kChannels = 32;                // Sounds at once; one more is dropped.
 constexpr size_t kConvertingRoom = 1 << 20;  // Bytes: enough for three seconds.
 constexpr int kStopFadeMilliseconds = 50;
 
@@ -184,7 +184,8 @@ class MixerDevice final : public SoundDevice {
   std::optional<MixerLibrary> mixer;
   std::map<std::pair<std::string, float>, Clip> clips;   // By file and pitch, loaded when first played.
   std::array<std::optional<VoiceId>, kChannels> voices;  // Who played last on each channel.
-  std::vector<Uint8> room = std::vector<Uint8>(kConvertingRoom);  // Kept, since fresh memory is slow to touch.
+  std::vector<Uint8> room =
+      std::vector<Uint8>(kConvertingRoom);  // Kept, since fresh memory is slow to touch.
   Mix_Music* stream = nullptr;
   std::optional<VoiceId> streamVoice;
   std::atomic<bool> ready = false;

@@ -255,6 +255,55 @@ TEST_F(Drawing, ACrowdWithLabelsIsOneBatchAlsoAfterASceneChange) {
   }
 }
 
+TEST_F(Drawing, OnlyAnOpaqueCoverOfTheWholeWindowSavesDrawingWhatIsUnderIt) {
+  Put("red").node->SetScale(100);
+  const auto layersUnder = [&](Color color, float turn, float clip) {
+    Shoot([&](Painter& painter) {
+      painter.Draw(Sprite("fixtures/shapes/blue"), Transform::From({}, 0, Vec2(1)));
+      if (clip > 0) painter.PushClip(Rect::Around({}, Vec2(clip)), {});
+      painter.Fill(painter.Shown(), Transform::From({}, turn, Vec2(1)), {color});
+      if (clip > 0) painter.PopClip();
+    });
+    return graphics.Overdraw();
+  };
+  const Color green = Color::Hex(kGreen);
+  EXPECT_NEAR(layersUnder(green, 0, 0), 1, 0.01);
+  EXPECT_THAT(At(8.8f, 4.9f), Shows(kGreen));
+  EXPECT_GT(layersUnder(green.WithAlpha(0.5f), 0, 0), 2);
+  EXPECT_THAT(At(0, 0), Shows(0x008080));
+  for (const auto& [turn, clip] : {std::pair(30.f, 0.f), std::pair(0.f, 2.f)}) {
+    layersUnder(green, turn, clip);
+    EXPECT_THAT(At(8.8f, -4.9f), Shows(kBlue));
+  }
+}
+
+TEST_F(Drawing, SpreadLoadingEndsInTheCompletePictureAndNeverLeavesOutWhatIsSolid) {
+  constexpr int kEnoughFrames = 400;
+  Put("blue", {-8, -4});
+  Graphics spread(gpu, Loading::Spread);
+  spread.StartAfresh();
+  spread.Draw();
+
+  for (const float size : {0.6f, 0.9f, 1.3f, 1.9f}) {
+    Make(fmt::format(R"({{"components": {{"WorldText": {{"text": "Quick jumps\nover a lazy dog", "size": {},
+                                                         "color": "#ffffff80"}}}}}})",
+                     size));
+  }
+  Put("red", {8, -4}).sortingOrder = 1;
+  Step();
+  spread.Draw();
+  picture = spread.Capture();
+  EXPECT_THAT(At(8, -4), Shows(kRed));
+
+  for (int frame = 0; frame < kEnoughFrames; ++frame) spread.Record();
+  spread.Submit();
+  const platform::Image settled = spread.Capture();
+  spread.StartAfresh();
+  spread.Draw();
+  const auto alike = [](Pixel a, Pixel b) { return std::abs(a.g - b.g) <= 3; };
+  EXPECT_TRUE(std::ranges::equal(settled.pixels, spread.Capture().pixels, alike));
+}
+
 TEST_F(Drawing, TheEnterTransitionOpensFromTheMiddle) {
   camera.PlayEnterTransition(1);
   Step(0.4f);

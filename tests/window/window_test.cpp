@@ -8,6 +8,7 @@
 #include "app/frame_loop.h"
 #include "app/game.h"
 #include "engine/camera/view.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/survey.h"
 #include "engine/ui/text_field.h"
@@ -31,12 +32,19 @@ void Click(Control& control) {
   Xdotool(fmt::format("mousemove --window %1 {} {} click 1", pixel.x, pixel.y));
 }
 
+class DrawCounter final : public Overlay {
+ public:
+  void Draw(Painter&) override { ++frames; }
+  int frames = 0;
+};
+
 class Visitor final : public Component {
  public:
-  explicit Visitor(Game& game) : game(game) {}
+  explicit Visitor(Game& game, platform::Window& window) : game(game), window(window) {}
 
   int clicks = 0;
   std::string typed;
+  int framesWhileMinimised = -1;
 
  private:
   void OnStart() override {
@@ -59,22 +67,30 @@ class Visitor final : public Component {
     Click(*field);
     Xdotool("key --window 0 Z i p x BackSpace Return");
     co_await Until([this] { return !typed.empty(); });
+
+    Xdotool("windowunmap %1");  // What a window manager does to minimise it.
+    co_await Until([this] { return window.Minimised(); });
+    const Ref<DrawCounter> counter = &node->Add<DrawCounter>();
+    co_await Seconds(0.3f);
+    framesWhileMinimised = counter->frames;
     game.Feed(QuitEvent{});
   }
 
   Game& game;
+  platform::Window& window;
 };
 
-TEST(RealWindow, AnswersClicksAndTypingAfterBeingResized) {
+TEST(RealWindow, AnswersClicksAndTypingAfterBeingResizedAndRestsWhileMinimised) {
   platform::Window window({.title = kTitle, .size = {800, 450}});
   Game game({.windowSize = window.PixelSize(), .assetFolders = {platform::ProgramFolder() + "/test-assets"}});
   ASSERT_TRUE(game.Open("Gallery"));
-  const Ref<Visitor> visitor = &World::Current().Scene().Add<Visitor>(game);
+  const Ref<Visitor> visitor = &World::Current().Scene().Add<Visitor>(game, window);
 
   platform::Gpu gpu(window);
   RunFrames(game, window, gpu);
   EXPECT_EQ(visitor->clicks, 1);
   EXPECT_EQ(visitor->typed, "Zip");
+  EXPECT_EQ(visitor->framesWhileMinimised, 0);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using platform::Pixel;
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr size_t kIndicesInAQuad = 6;
-constexpr float kUnseenGap = 0.25f;   // Pixels. It lets rounding pass, and uncovers no pixel's centre.
+constexpr float kUnseenGap = 0.25f;  // Pixels. It lets rounding pass, and uncovers no pixel's centre.
 // Of the window. Above it, plain colour is worth a batch of its own, which reads no texture.
 constexpr float kLargeFill = 0.25f;
 constexpr float kFaintBelow = 0.8f;
@@ -197,8 +197,8 @@ void Painter::Fill(const Rect& area, const Transform& place, const Paint& paint)
   if (paint.color.a <= 0) return;
   const Transform toWindow = view * place;
   const bool large = Area(toWindow.Bounds(area)) > kLargeFill * windowSize.x * windowSize.y;
-  AddQuad(large ? Patch{.texture = platform::kNoTexture, .opaque = true} : textures.White(), area, kWhole, toWindow,
-          Premultiplied(paint.color, paint.blend));
+  AddQuad(large ? Patch{.texture = platform::kNoTexture, .opaque = true} : textures.White(), area, kWhole,
+          toWindow, Premultiplied(paint.color, paint.blend));
 }
 
 void Painter::DrawGlyph(char32_t letter, float outline, const Transform& place, const Paint& paint) {
@@ -206,7 +206,8 @@ void Painter::DrawGlyph(char32_t letter, float outline, const Transform& place, 
   const float pixelsPerEm = Magnification(toWindow);
   if (paint.color.a <= 0 || !(pixelsPerEm > 1)) return;
   const GlyphPatch* glyph = textures.Of(letter, pixelsPerEm, outline, IsFaint(paint));
-  if (glyph && !IsEmpty(glyph->area)) AddPicture(glyph->patch, glyph->area, kWhole, toWindow, Premultiplied(paint.color, paint.blend));
+  if (glyph && !IsEmpty(glyph->area))
+    AddPicture(glyph->patch, glyph->area, kWhole, toWindow, Premultiplied(paint.color, paint.blend));
 }
 
 void Painter::PushClip(const Rect& area, const Transform& place) {

@@ -14,13 +14,14 @@ namespace {
 using platform::Image;
 using platform::Pixel;
 
-// Software OpenGL takes a millisecond or more for each megabyte of a new page. So the title makes do with a small one,
-// and the main page is made behind the first curtain and kept. Small ones also take what overflows it.
+// Software OpenGL takes a millisecond or more for each megabyte of a new page. So the title makes do with a
+// small one, and the main page is made behind the first curtain and kept. Small ones also take what overflows
+// it.
 constexpr int kPageWidth = 2048;
 constexpr Size kSmallPage{kPageWidth, 1024};
 constexpr Size kMainPage{kPageWidth, 4096};
 constexpr int kRoomyUpTo = kMainPage.x * kMainPage.y * 5 / 8;  // Texels in use.
-constexpr size_t kMostPages = 3;
+constexpr size_t kSparePages = 2;
 // Anything larger is scenery, which is drawn a few times a frame at most and would only crowd out the rest.
 constexpr int kLargestShared = 640 * 640;
 
@@ -76,12 +77,16 @@ struct Textures::Page {
   std::array<stbrp_node, kPageWidth> skyline;
 };
 
-Textures::Textures(platform::Gpu& gpu, Loading loading) : gpu(gpu), loading(loading) {}
+Textures::Textures(platform::Gpu& gpu, Loading loading) : gpu(gpu), loading(loading) {
+  if (loading == Loading::Complete) Release();  // Makes the main page.
+}
 Textures::~Textures() = default;
 
 void Textures::BeginFrame() {
-  // With so many pages full, starting afresh with what is on screen is the better deal.
-  if (pages.size() > kMostPages) Release();
+  // What is spread over two pages takes a batch at every change between them, so starting afresh with what is
+  // on screen is the better deal, unless that by itself would nearly fill the main page.
+  if (firstFrame) mostPages = HasMainPage() && pages[0]->used > kRoomyUpTo ? pages.size() + kSparePages : 1;
+  if (pages.size() > mostPages) Release();
   firstFrame = sprites.empty();
   timeLeft = loading == Loading::Complete || firstFrame ? Clock::duration::max() : kLoadingTime;
 }
@@ -122,7 +127,8 @@ const Patch* Textures::Of(Sprite sprite, float magnification, bool silhouette, b
 const GlyphPatch* Textures::Of(char32_t letter, float pixelsPerEm, float outline, bool faint) {
   const float steps = std::log2(kLargestGlyph / pixelsPerEm) * kGlyphSizesPerDoubling;
   const int step = int(std::clamp(steps, 0.f, kGlyphSizes - 1.f));
-  GlyphSizes& sizes = glyphs[uint64_t(letter) << 32 | std::bit_cast<uint32_t>(std::round(outline * kLargestGlyph))];
+  GlyphSizes& sizes =
+      glyphs[uint64_t(letter) << 32 | std::bit_cast<uint32_t>(std::round(outline * kLargestGlyph))];
   return Choose(sizes, step, faint, [&] {
     return Load(letter, int(std::round(kLargestGlyph / std::exp2(step / kGlyphSizesPerDoubling))), outline);
   });

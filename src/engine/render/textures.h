@@ -36,8 +36,8 @@ struct GlyphPatch {
 
 enum class Loading {
   Complete,  // Every frame has all it needs, however long that takes. For pictures.
-  // When a frame has spent a moment on loading, the rest waits for the next: meanwhile another size stands in, and
-  // what is only fading in is left out. The first frame of a scene is complete.
+  // When a frame has spent a moment on loading, the rest waits for the next: meanwhile another size stands
+  // in, and what is only fading in is left out. The first frame of a scene is complete.
   Spread,
 };
 
@@ -83,10 +83,12 @@ class Textures {
 
   platform::Gpu& gpu;
   Loading loading;
-  bool firstFrame = true;  // Since Release.
+  size_t mostPages = 1;
+  bool firstFrame = true;      // Since Release.
   Clock::duration timeLeft{};  // For loading, in this frame.
   std::vector<std::unique_ptr<Page>> pages;
-  std::vector<std::array<std::unique_ptr<SpriteSizes>, 2>> sprites;  // By SpriteData::id, and silhouette or not.
+  std::vector<std::array<std::unique_ptr<SpriteSizes>, 2>>
+      sprites;                                      // By SpriteData::id, and silhouette or not.
   std::unordered_map<uint64_t, GlyphSizes> glyphs;  // By letter and outline.
   std::optional<Patch> white;
   // Used again for each picture: touching fresh memory takes longer than unpacking into it.
