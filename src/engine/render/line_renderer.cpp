@@ -1,10 +1,13 @@
 #include "engine/render/line_renderer.h"
 
+#include <glm/geometric.hpp>
+
 namespace nine {
 namespace {
 
 constexpr float kArcStep = 15;          // Degrees of a round cap or corner to each piece.
 constexpr float kShortestStep = 1e-4f;  // Points closer than this have no direction between them.
+constexpr float kUnseenBend = 0.15f;    // Pixels.
 constexpr float kMostRepeats = 10'000;
 
 // A cut across the line. `left` and `right` lead to its edges, in half widths.
@@ -40,6 +43,27 @@ void AddCorner(std::vector<Rib>& ribs, Vec2 centre, Vec2 before, Vec2 after, flo
     const Vec2 left = Rotated(Perpendicular(before), turn * step / steps);
     ribs.push_back({centre, left, -left, distance});
   }
+}
+
+// Adds those of `stretch`, after its first, that it cannot do without.
+void KeepBends(std::span<const Vec2> stretch, float tolerance, std::vector<Vec2>& kept) {
+  const Vec2 from = stretch.front(), chord = stretch.back() - from;
+  const auto strays = [&](Vec2 point) {
+    const float along = chord == Vec2(0) ? 0 : Clamp01(glm::dot(point - from, chord) / LengthSquared(chord));
+    return LengthSquared(from + chord * along - point);
+  };
+  const auto furthest = std::ranges::max_element(stretch, {}, strays);
+  const size_t at = size_t(furthest - stretch.begin());
+  if (at == 0 || at + 1 == stretch.size() || strays(*furthest) <= tolerance * tolerance) return kept.push_back(stretch.back());
+  KeepBends(stretch.first(at + 1), tolerance, kept);
+  KeepBends(stretch.subspan(at), tolerance, kept);
+}
+
+// Software OpenGL pays for every triangle, however small, and a traced curve has far more points than show.
+std::vector<Vec2> Thinned(std::span<const Vec2> points, float tolerance) {
+  std::vector<Vec2> kept{points.front()};
+  KeepBends(points, tolerance, kept);
+  return kept;
 }
 
 std::vector<Rib> RibsAlong(const std::vector<Vec2>& points, bool roundCaps) {
@@ -137,7 +161,7 @@ Rect LineRenderer::Bounds() const {
 void LineRenderer::Draw(Painter& painter) {
   const float pixelsPerUnit = Length((painter.View() * Place()).y);
   if (points.empty() || width <= 0 || pixelsPerUnit <= 0) return;
-  const std::vector<Rib> ribs = RibsAlong(points, roundCaps);
+  const std::vector<Rib> ribs = RibsAlong(Thinned(points, kUnseenBend / pixelsPerUnit), roundCaps);
   if (ribs.empty()) return;
 
   if (outline > 0) {

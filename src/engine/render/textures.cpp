@@ -18,10 +18,10 @@ using platform::Pixel;
 // small one, and the main page is made behind the first curtain and kept. Small ones also take what overflows
 // it.
 constexpr int kPageWidth = 2048;
-constexpr Size kSmallPage{kPageWidth, 1024};
+constexpr Size kSmallPage{kPageWidth, 2048};
 constexpr Size kMainPage{kPageWidth, 4096};
 constexpr int kRoomyUpTo = kMainPage.x * kMainPage.y * 5 / 8;  // Texels in use.
-constexpr size_t kSparePages = 2;
+constexpr size_t kSparePages = 1;
 // Anything larger is scenery, which is drawn a few times a frame at most and would only crowd out the rest.
 constexpr int kLargestShared = 640 * 640;
 
