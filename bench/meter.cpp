@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <SDL.h>
-
 namespace nine {
 
 Meter::Meter(playtest::Driver& driver) {
@@ -31,11 +29,7 @@ void Meter::FinishFrame() {
 
 int Meter::DrawAndWait() {
   const int batches = graphics.Submit();
-  // With no display to wait for, only reading a pixel back makes sure that the drawing is done.
-  constexpr SDL_Rect kCorner{0, 0, 1, 1};
-  Uint32 pixel = 0;
-  SDL_RenderReadPixels(SDL_GetRenderer(window.Native()), &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel,
-                       sizeof pixel);
+  gpu.Finish();
   graphics.Present();
   return batches;
 }

@@ -63,6 +63,13 @@ void Gpu::ReleaseTextures(std::optional<TextureId> kept) {
     if (id != kept) SDL_DestroyTexture(texture);
   }
   std::erase_if(textures, [kept](const auto& entry) { return entry.first != kept; });
+
+  // The driver holds on to the last textures it drew with, until it has finished drawing something without
+  // them.
+  constexpr Vertex kClear[] = {{{0, 0}}, {{2, 0}}, {{0, 2}}};
+  constexpr int kTriangle[] = {0, 1, 2};
+  Draw(kNoTexture, kClear, kTriangle, std::nullopt);
+  Finish();
 }
 
 Size Gpu::OutputSize() const {
@@ -84,6 +91,13 @@ void Gpu::Draw(TextureId texture, std::span<const Vertex> vertices, std::span<co
   SDL_RenderSetClipRect(renderer, clip ? &scissor : nullptr);
   SDL_RenderGeometry(renderer, picture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      int(vertices.size()), indices.data(), int(indices.size()));
+}
+
+// SDL has no call for this, but a pixel cannot be read back before it is drawn.
+void Gpu::Finish() {
+  constexpr SDL_Rect kCorner{0, 0, 1, 1};
+  Pixel pixel;
+  SDL_RenderReadPixels(renderer, &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 Image Gpu::ReadPixels() {

@@ -41,6 +41,8 @@ class Gpu {
   void Clear(Color color);
   void Draw(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
             const std::optional<Rect>& clip);
+  // Waits until all is drawn.
+  void Finish();
   // What has been drawn so far. Call it before Present, which leaves the picture undefined.
   Image ReadPixels();
   void Present();

@@ -54,7 +54,8 @@ void KeepBends(std::span<const Vec2> stretch, float tolerance, std::vector<Vec2>
   };
   const auto furthest = std::ranges::max_element(stretch, {}, strays);
   const size_t at = size_t(furthest - stretch.begin());
-  if (at == 0 || at + 1 == stretch.size() || strays(*furthest) <= tolerance * tolerance) return kept.push_back(stretch.back());
+  if (at == 0 || at + 1 == stretch.size() || strays(*furthest) <= tolerance * tolerance)
+    return kept.push_back(stretch.back());
   KeepBends(stretch.first(at + 1), tolerance, kept);
   KeepBends(stretch.subspan(at), tolerance, kept);
 }
