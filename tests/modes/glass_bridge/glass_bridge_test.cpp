@@ -156,7 +156,8 @@ TEST_F(GlassBridge, EveryWayAcrossWinsFromTheQueueAndFromTheBridgeWhateverIsPres
   for (const auto [hero, item] : kWaysAcross) {
     for (const bool fromTheBridge : {false, true}) {
       SCOPED_TRACE(testing::Message() << NameOf(item) << (fromTheBridge ? " from the bridge" : ""));
-      const Attempt attempt{.hero = hero, .item = item, .seed = uint64_t(hero + 1)};
+      // From the bridge it is Mochi who holds them all, as a record may have it.
+      const Attempt attempt{.hero = fromTheBridge ? 8 : hero, .item = item, .seed = uint64_t(hero + 1)};
       fromTheBridge ? StepUp(attempt) : Start(kMode, attempt);
       if (fromTheBridge) Cross(2);
       driver->TapWhenReady("itemGameButton");
@@ -207,10 +208,13 @@ TEST_F(GlassBridge, TheWheelHoldsTheClockDuringPlayOnlyWhileItIsOpen) {
   };
   decline();
   EXPECT_FALSE(Clock().IsTicking());
-  Play();
-  driver->Tap("openSpinSkillButton");
-  EXPECT_FALSE(Clock().IsTicking());
-  decline();
+  driver->TapWhenReady("playButtonEvent");
+  for (const char* when : {"in the lead-in", "in play"}) {
+    driver->TapWhenReady("openSpinSkillButton");
+    driver->Step(1.5f);
+    EXPECT_FALSE(Clock().IsTicking()) << when;
+    decline();
+  }
 
   const int before = Clock().TimeCountDown();
   driver->Step(3);

@@ -10,7 +10,6 @@ namespace {
 
 using namespace playtest;
 using enum ItemGameType;
-using Side = TugOfWarManager::Side;
 
 constexpr ModeGameType kMode = ModeGameType::TugOfWar;
 
@@ -40,9 +39,9 @@ class TugOfWar : public ModeTest {
   }
 
   // How far one pull moves the rope.
-  float Pull(Side side) {
+  float Pull(bool hit) {
     const float before = RopeX();
-    Manager().TugMove(side);
+    Manager().TugMove(hit, false);
     driver->Step(0.5f);
     return RopeX() - before;
   }
@@ -138,8 +137,8 @@ TEST_F(TugOfWar, ItemsUsedAsTheFirstTouchTakeEffectAndGiveTheBarBack) {
     ASSERT_TRUE(ArrowComes(6));
     EXPECT_EQ(TimesHeard("Wrong"), 0);
     EXPECT_EQ(Puller("Rival1").IsDead() + Puller("Rival2").IsDead() + Puller("Rival3").IsDead(), knockedOff);
-    EXPECT_NEAR(Pull(Side::Player), stronger ? force + 0.25f : force, 0.001f);
-    EXPECT_NEAR(Pull(Side::Rivals), rivalsPull ? -force : 0, 0.001f);
+    EXPECT_NEAR(Pull(true), stronger ? force + 0.25f : force, 0.001f);
+    EXPECT_NEAR(Pull(false), rivalsPull ? -force : 0, 0.001f);
     EXPECT_TRUE(Manager().player->HoldsRope());
   }
 }

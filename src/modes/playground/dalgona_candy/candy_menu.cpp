@@ -2,10 +2,7 @@
 
 #include "core/data/game_data.h"
 #include "core/flow/global_ui_info.h"
-#include "core/level/level_progress.h"
-#include "core/level/start_level_ui.h"
 #include "engine/ui/canvas.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/ui/canvas_manager.h"
 #include "modes/playground/dalgona_candy/candy_mode_game_manager.h"
@@ -25,9 +22,7 @@ const LevelGameCandyInfo& CurrentLevelInfo() { return Manager().CurrentLevelInfo
 }  // namespace
 
 void CandyMenu::Describe(Fields& fields) {
-  BaseUIMenu::Describe(fields);
-  fields.Required("uiAnimator", uiAnimator);
-  fields.Required("playButtonEvent", playButtonEvent);
+  PlaygroundItemMenu::Describe(fields);
   fields.Required("controls", controls);
   fields.Required("tapToPlayText", tapToPlayText);
   fields.Required("handSkeleton", handSkeleton);
@@ -38,7 +33,6 @@ void CandyMenu::Describe(Fields& fields) {
   fields.Required("fillFailImage", fillFailImage);
   fields.Required("playContent", playContent);
   fields.Required("timingBar", timingBar);
-  fields.Required("itemSlot", itemSlot);
 }
 
 void CandyMenu::OnStart() {
@@ -47,8 +41,7 @@ void CandyMenu::OnStart() {
 
   playButtonEvent->pressed.Connect(this, &CandyMenu::PlayButtonEventDown);
   playButtonEvent->released.Connect(this, &CandyMenu::PlayButtonEventUp);
-  itemSlot->itemGameButton->OnClick(this, &CandyMenu::ItemGameButtonClick);
-  itemSlot->openSpinSkillButton->OnClick(this, &CandyMenu::OpenSpinSkillButton);
+  BindItemSlot();
   ListenToManager();
 
   RegisterListener(this, EventID::Lose, &CandyMenu::StopAtResult);
@@ -69,8 +62,6 @@ void CandyMenu::ListenToManager() {
   manager.actionGameplayStateBreakApart.Connect(this, &CandyMenu::GameplayStateBreakApart);
   manager.actionCheckZoneSuccess.Connect(this, &CandyMenu::CheckZoneSuccess);
   manager.actionNextApart.Connect(this, &CandyMenu::SetNextBreakApart);
-  manager.actionNotSpinItem.Connect(this, &CandyMenu::NotSpinItem);
-  manager.actionSpinItemCompleted.Connect(this, &CandyMenu::ActionSpinItemCompleted);
   manager.actionShowCutScene.Connect(this, [this](bool shown) { controls->SetActive(!shown); });
   manager.actionRevive.Connect(this, &CandyMenu::Revive);
 }
@@ -91,10 +82,9 @@ void CandyMenu::PlayButtonEventUp() {
 }
 
 void CandyMenu::StartLevel() {
-  StartLevelUI::Instance().PlayGame();
   Manager().PlayGame();
   tapToPlayText->SetActive(false);
-  uiAnimator->SetTrigger("play");
+  LeadIn();
   playButtonEvent->node->SetActive(false);  // So that taps reach the tins.
 }
 
@@ -117,7 +107,7 @@ void CandyMenu::GameplayStateMoveNeedle() {
   playButtonEvent->node->SetActive(true);
   failProgressRect->SetActive(true);
   if (GameData::I().CurrentLevelCandyMax() > 0) ShowSkillSpin();
-  ReportLevelStart(Manager().Mode());
+  AddTracking();
 }
 
 // The hand takes hold of the needle and sets off along the line.
@@ -191,32 +181,15 @@ void CandyMenu::ShowSkillSpin() {
   CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);
 }
 
-void CandyMenu::OpenSpinSkillButton() {
-  justOpenSpinSkill = true;
-  Manager().Countdown()->StopCountdown();
-  CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);
-}
-
-void CandyMenu::NotSpinItem() {
-  if (justOpenSpinSkill) Manager().ContinueCountdown();
-  itemSlot->ShowSpinButton(!Manager().IsDecided());
-}
-
-Routine CandyMenu::ActionSpinItemCompleted(ItemGameType item) {
-  co_await itemSlot->FlyItemButton(item);
-  Manager().ContinueCountdown();
-}
+void CandyMenu::CarryOnAfterSpin() { Manager().ContinueCountdown(); }
 
 // It counts as a tap on the play area too, so on the bar it has to be timed.
-void CandyMenu::ItemGameButtonClick() {
-  if (Manager().IsDecided()) return;
-  Shot("UseItem");
+void CandyMenu::UseItem() {
   if (!isPlayPointDown) {
     PlayButtonEventDown();
     CheckZoneSuccessDone();
   }
-  if (Manager().IsLose()) return;  // The item is kept for after a revive.
-  itemSlot->HideItem();
+  if (Manager().IsLose()) return itemSlot->ShowItem(Manager().CurrentItemGame());  // Kept for after a revive.
   Manager().UseItemGame();
 }
 

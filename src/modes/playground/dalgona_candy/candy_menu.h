@@ -2,14 +2,12 @@
 // which each piece is broken.
 #pragma once
 
-#include "core/item_spin/item_slot.h"
-#include "engine/ui/touch_area.h"
-#include "framework/ui/base_ui_menu.h"
+#include "modes/playground/common/playground_menu.h"
 #include "modes/playground/common/timing_bar.h"
 
 namespace nine {
 
-class CandyMenu final : public BaseUIMenu {
+class CandyMenu final : public PlaygroundItemMenu {
  public:
   void Describe(Fields& fields) override;
 
@@ -46,14 +44,10 @@ class CandyMenu final : public BaseUIMenu {
 
   // --- Items
 
-  void ShowSkillSpin();
-  void OpenSpinSkillButton();
-  void NotSpinItem();
-  Routine ActionSpinItemCompleted(ItemGameType item);
-  void ItemGameButtonClick();
+  void ShowSkillSpin() override;
+  void CarryOnAfterSpin() override;
+  void UseItem() override;
 
-  Ref<Animator> uiAnimator;
-  Ref<TouchArea> playButtonEvent;
   Ref<Node> controls;  // All that a cut-scene hides.
   Ref<Node> tapToPlayText;
   Ref<Node> handSkeleton;
@@ -64,12 +58,10 @@ class CandyMenu final : public BaseUIMenu {
   Ref<Image> fillFailImage;
   Ref<Node> playContent;
   Ref<TimingBar> timingBar;
-  Ref<ItemSlot> itemSlot;
 
   int currentTurn = 0;  // The piece being broken.
   int nextTurnChangeSpeed = 0;
   float currentLineSpeed = 0;
-  bool justOpenSpinSkill = false;  // The clock was stopped for the wheel.
   bool isPlayPointDown = false;
   bool isCanClickPlay = true;
 };

@@ -2,12 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/flow/global_ui_info.h"
-#include "core/level/level_progress.h"
-#include "core/level/start_level_ui.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
-#include "framework/ui/canvas_manager.h"
 #include "modes/playground/glass_bridge/game_glass_gridge_manager.h"
 
 namespace nine {
@@ -22,14 +17,11 @@ GameGlassGridgeManager& Manager() { return GameGlassGridgeManager::Instance(); }
 }  // namespace
 
 void BridgeGlassGameMenu::Describe(Fields& fields) {
-  BaseUIMenu::Describe(fields);
-  fields.Required("uiAnimator", uiAnimator);
+  PlaygroundItemMenu::Describe(fields);
   fields.Required("playButton", playButton);
-  fields.Required("playButtonEvent", playButtonEvent);
   fields.Required("playerTurnText", playerTurnText);
   fields.Required("btnLeft", btnLeft);
   fields.Required("btnRight", btnRight);
-  fields.Required("itemSlot", itemSlot);
 }
 
 void BridgeGlassGameMenu::OnStart() {
@@ -42,17 +34,17 @@ void BridgeGlassGameMenu::OnStart() {
 void BridgeGlassGameMenu::SetupStart() {
   btnLeft->OnClick(this, &BridgeGlassGameMenu::BtnLeftClick);
   btnRight->OnClick(this, &BridgeGlassGameMenu::BtnRightClick);
-  itemSlot->openSpinSkillButton->OnClick(this, &BridgeGlassGameMenu::OpenSpinSkillButton);
-  itemSlot->itemGameButton->OnClick(this, &BridgeGlassGameMenu::ItemGameButtonClick);
+  BindItemSlot();
   playButtonEvent->pressed.Connect(this, &BridgeGlassGameMenu::PlayButtonEventDown);
   uiAnimator->OnEvent("OnplayClick", this, &BridgeGlassGameMenu::OnplayClick);
 
   for (const EventID result : {EventID::Win, EventID::Lose})
     RegisterListener(this, result, [this] { uiAnimator->SetTrigger("off"); });
+  RegisterListener(this, EventID::EndTimeCountdown, [this] {
+    if (!Manager().IsDecided()) uiAnimator->SetTrigger("time");
+  });
 
   Manager().onPlayerMoveStartDone.Connect(this, &BridgeGlassGameMenu::ActivePlayButton);
-  Manager().actionSpinItemCompleted.Connect(this, &BridgeGlassGameMenu::ActionSpinItemCompleted);
-  Manager().actionNotSpinItem.Connect(this, &BridgeGlassGameMenu::NotSpinItem);
   Manager().actionShowUI.Connect(this, &BridgeGlassGameMenu::ShowUIplay);
 }
 
@@ -74,29 +66,9 @@ void BridgeGlassGameMenu::ActivePlayButton() {
   if (!Manager().waitToSpinItem && !Manager().IsDecided() && !isPlaying) playButton->SetActive(true);
 }
 
-// --- The wheel
-
-void BridgeGlassGameMenu::ShowSkillSpin() {
-  if (Manager().startShowSpinSkill) return OpenSpinSkillButton();
-  itemSlot->ShowItem(Manager().CurrentItemGame());
-}
-
-void BridgeGlassGameMenu::OpenSpinSkillButton() {
-  Manager().Countdown()->StopCountdown();
-  Manager().waitToSpinItem = true;
-  CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);
-}
-
-void BridgeGlassGameMenu::NotSpinItem() {
-  itemSlot->ShowSpinButton();
-  if (Manager().IsPlayGame()) Manager().ContinueCountdown();
-  ActivePlayButton();
-}
-
-Routine BridgeGlassGameMenu::ActionSpinItemCompleted(ItemGameType item) {
-  co_await itemSlot->FlyItemButton(item);
-  Manager().ContinueCountdown();
-  Manager().waitToSpinItem = false;
+// A prize sets the clock going even before play, which then winds it up again.
+void BridgeGlassGameMenu::CarryOnAfterSpin() {
+  if (Manager().IsPlayGame() || Manager().CurrentItemGame() != ItemGameType::None) Manager().ContinueCountdown();
   ActivePlayButton();
 }
 
@@ -108,29 +80,24 @@ void BridgeGlassGameMenu::PlayButtonEventDown() {
   StartLevel();
 }
 
-void BridgeGlassGameMenu::ItemGameButtonClick() {
-  if (isPlaying) {
-    Manager().UseItemGame();
-  } else {
-    Manager().ItemUsing();
-    StartLevel();
-  }
-  Shot("UseItem");
-  itemSlot->HideItem();
+void BridgeGlassGameMenu::UseItem() {
+  if (isPlaying) return Manager().UseItemGame();
+  Manager().ItemUsing();
+  StartLevel();
 }
 
 void BridgeGlassGameMenu::StartLevel() {
   isPlaying = true;
   After(kPlayButtonLingers, [this] { DeactivePlayButton(); });
-  StartLevelUI::Instance().PlayGame();
-  uiAnimator->SetTrigger("play");
+  LeadIn();
   rolling.Stop();
   ShowTurn(Manager().PlayerTurn());
-  ReportLevelStart(Manager().Mode());
+  AddTracking();
 }
 
 void BridgeGlassGameMenu::OnplayClick() {
   Manager().StartGame();
+  if (Manager().waitToSpinItem) Manager().Countdown()->StopCountdown();  // Opened during the lead-in.
   itemSlot->itemGameButton->SetInteractable(true);
 }
 

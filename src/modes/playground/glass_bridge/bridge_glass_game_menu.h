@@ -1,13 +1,11 @@
 // The screen over the bridge: a tap starts the level, and two buttons jump left and right.
 #pragma once
 
-#include "core/item_spin/item_slot.h"
-#include "engine/ui/touch_area.h"
-#include "framework/ui/base_ui_menu.h"
+#include "modes/playground/common/playground_menu.h"
 
 namespace nine {
 
-class BridgeGlassGameMenu final : public BaseUIMenu {
+class BridgeGlassGameMenu final : public PlaygroundItemMenu {
  public:
   void Describe(Fields& fields) override;
 
@@ -21,31 +19,22 @@ class BridgeGlassGameMenu final : public BaseUIMenu {
   void ShowTurn(int turn);
   void ActivePlayButton();
   void DeactivePlayButton() { playButton->SetActive(false); }
-
-  // --- The wheel, which may also be opened during play
-
-  void ShowSkillSpin();
-  void OpenSpinSkillButton();
-  void NotSpinItem();
-  Routine ActionSpinItemCompleted(ItemGameType item);
+  void CarryOnAfterSpin() override;
 
   // --- Play
 
   void PlayButtonEventDown();
-  void ItemGameButtonClick();
+  void UseItem() override;
   void StartLevel();
   void OnplayClick();
   void ShowUIplay() { uiAnimator->SetTrigger("showbtn"); }
   void BtnLeftClick();
   void BtnRightClick();
 
-  Ref<Animator> uiAnimator;
   Ref<Node> playButton;
-  Ref<TouchArea> playButtonEvent;
   Ref<Label> playerTurnText;
   Ref<Button> btnLeft;
   Ref<Button> btnRight;
-  Ref<ItemSlot> itemSlot;
 
   bool isPlaying = false;
   Routine rolling;

@@ -71,6 +71,10 @@ void CharacterGlassBridgeController::Move() {
   characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Run_Tindle), true);
 }
 
+void CharacterGlassBridgeController::StopMove() {
+  if (!IsOut()) Idle();
+}
+
 void CharacterGlassBridgeController::FaceTowards(float x) {
   if (x != 0) body->SetScale({std::copysign(kBodyScale, x), kBodyScale});
 }
@@ -98,7 +102,7 @@ Routine CharacterGlassBridgeController::MoveToStartPos(Vec2 startLine) {
   ++Manager().curentCallJump;
   co_await node->MoveTo(startLine, kWalkSeconds);
   walking = {};
-  Idle();
+  StopMove();
   isBot ? AutoJump() : Manager().ShowPlayerUI();
 }
 

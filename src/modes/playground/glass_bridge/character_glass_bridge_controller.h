@@ -34,6 +34,7 @@ class CharacterGlassBridgeController final : public Component {
   void SetSkinBooster() { characterAnimationControl->SetGlassBoosterSkin(); }
   void Idle();
   void Move();
+  void StopMove();
   // Gives up any walk. A jump is not taken back: this waits for it to land.
   Wait Halt();
   void FaceTowards(float x);

@@ -30,15 +30,15 @@ void DroneController::Describe(Fields& fields) {
 }
 
 void DroneController::OnStart() {
-  drone->Play("fake", {.loop = true});
+  SetAnimation("fake", true);
   drone->eventPassed.Connect(this, &DroneController::OnAttack);
 }
 
 Routine DroneController::Spawn() {
-  co_await drone->Play("spawn");
+  co_await SetAnimation("spawn", false);
   fire1->SetActive(true);
   fire2->SetActive(true);
-  drone->Play("idle", {.loop = true});
+  SetAnimation("idle", true);
 }
 
 Routine DroneController::DroneMove(std::vector<Ref<StepInGlass>> rows, Vec2 farPlatform) {
@@ -59,13 +59,13 @@ Routine DroneController::DroneMove(std::vector<Ref<StepInGlass>> rows, Vec2 farP
 
 Routine DroneController::Attack() {
   Shot("drone");
-  effAttack->Play();
-  co_await drone->Play("attack");
-  drone->Play("idle", {.loop = true});
+  AffterAnimAttack();
+  co_await SetAnimation("attack", false);
+  SetAnimation("idle", true);
 }
 
 void DroneController::OnAttack(const TrackEntry&, std::string_view event) {
-  if (event == "attack") effAttack->Play();
+  if (event == "attack") AffterAnimAttack();
 }
 
 }  // namespace nine

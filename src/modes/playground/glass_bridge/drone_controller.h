@@ -19,7 +19,9 @@ class DroneController final : public Component {
  private:
   void OnStart() override;
 
+  TrackEntry SetAnimation(std::string_view name, bool loop) { return drone->Play(name, {.loop = loop}); }
   Routine Attack();
+  void AffterAnimAttack() { effAttack->Play(); }
   void OnAttack(const TrackEntry& entry, std::string_view event);
 
   Ref<Skeleton> drone;

@@ -1,5 +1,6 @@
 #include "modes/playground/glass_bridge/game_glass_gridge_manager.h"
 
+#include "core/characters/hero_ids.h"
 #include "core/flow/global_ui_info.h"
 #include "core/widgets/player_move_in.h"
 #include "engine/camera/camera.h"
@@ -112,6 +113,7 @@ Landing GameGlassGridgeManager::CheckJump(int row, GlassSide side) {
 
 void GameGlassGridgeManager::UseItemGame() {
   using enum ItemGameType;
+  using namespace hero_id;
   using Moves = HeroMovesGlassBridge;
   if (!IsInPlay() || currentItemGame == None) return;
 
@@ -120,15 +122,15 @@ void GameGlassGridgeManager::UseItemGame() {
     case Scan: return ScanBridge();
     case Drone: return DroneKill();
     case Fly: Shot("fly"); return Perform(&Moves::Fly);
-    case LuffyPower: return Perform(&Moves::LuffyPull);
-    case NinjaTele: return Perform(&Moves::NarutoSkill);
-    case HulkJump: return Perform(&Moves::HulkJump);
-    case IronmanFly: return Perform(&Moves::IronManFly);
-    case SilkPullBody: return Perform(&Moves::SpiderPullBody);
-    case GokuFly: return Perform(&Moves::GokuCloud);
-    case HammerFly: return Perform(&Moves::ThorFly);
-    case BatmanFly: return Perform(&Moves::BatmanPullBody);
-    case FlashRun: return Perform(&Moves::TheFlashRun);
+    case LuffyPower: return Perform(&Moves::LuffyPull, kTaffy);
+    case NinjaTele: return Perform(&Moves::NarutoSkill, kSmudge);
+    case HulkJump: return Perform(&Moves::HulkJump, kBoulder);
+    case IronmanFly: return Perform(&Moves::IronManFly, kRivet);
+    case SilkPullBody: return Perform(&Moves::SpiderPullBody, kBobbin);
+    case GokuFly: return Perform(&Moves::GokuCloud, kBreeze);
+    case HammerFly: return Perform(&Moves::ThorFly, kVolta);
+    case BatmanFly: return Perform(&Moves::BatmanPullBody, kHoot);
+    case FlashRun: return Perform(&Moves::TheFlashRun, kZip);
     default: return;
   }
 }
@@ -147,9 +149,9 @@ void GameGlassGridgeManager::DroneKill() {
   drone->DroneMove(listStep, endPos->Position());
 }
 
-void GameGlassGridgeManager::Perform(HeroMovesGlassBridge::Move move) {
+void GameGlassGridgeManager::Perform(HeroMovesGlassBridge::Move move, std::optional<int> owner) {
   readyToWin = true;
-  heroMoves->Perform(move);
+  heroMoves->Perform(move, owner);
 }
 
 // --- The end

@@ -69,7 +69,7 @@ class GameGlassGridgeManager final : public ModeManager<GameGlassGridgeManager, 
   void AutoCallJump();
   void ScanBridge();
   void DroneKill();
-  void Perform(HeroMovesGlassBridge::Move move);
+  void Perform(HeroMovesGlassBridge::Move move, std::optional<int> owner = std::nullopt);
   Routine DestroyAllGlass();
 
   std::vector<Ref<CharacterGlassBridgeController>> listJumpGlass;  // The bots.

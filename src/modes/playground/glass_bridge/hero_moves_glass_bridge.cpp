@@ -73,10 +73,16 @@ void HeroMovesGlassBridge::Describe(Fields& fields) {
   fields.Required("gokuCloudPos", gokuCloudPos);
 }
 
-Routine HeroMovesGlassBridge::Perform(Move move) {
+Routine HeroMovesGlassBridge::Perform(Move move, std::optional<int> owner) {
   isUsingItem = true;
   co_await player->Halt();
-  if (!player->IsDead() && !player->IsWin()) co_await (this->*move)();
+  if (!player->IsDead() && !player->IsWin()) {
+    if (owner && owner != player->IndexSkin()) {
+      Puff(Hero());
+      DressAsHero(*animation->characterSkeleton, *owner);
+    }
+    co_await (this->*move)();
+  }
   isUsingItem = false;
   player->Win();
 }

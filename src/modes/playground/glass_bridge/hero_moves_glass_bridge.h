@@ -14,7 +14,8 @@ class HeroMovesGlassBridge final : public Component {
   void Describe(Fields& fields) override;
 
   // The move, and then the win. A player who is in mid-jump lands first, and may fall instead.
-  Routine Perform(Move move);
+  // A record may hold another hero's item: the player then turns into its owner, who alone has the move.
+  Routine Perform(Move move, std::optional<int> owner);
   bool IsUsingItem() const { return isUsingItem; }
   // Ends the move under way, if any, and puts its props away.
   void Interrupt();

@@ -27,6 +27,8 @@ class StepInGlass final : public Component {
   bool LandOn(GlassSide side);
   // Shatters that panel if it is the breakable one, which reveals the row.
   void Explore(GlassSide side);
+  void Explore1() { Explore(GlassSide::Left); }
+  void Explore2() { Explore(GlassSide::Right); }
   void ForceExplore();
 
  private:

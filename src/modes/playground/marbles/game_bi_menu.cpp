@@ -2,8 +2,6 @@
 
 #include "core/characters/random_id.h"
 #include "core/data/game_data.h"
-#include "core/level/level_progress.h"
-#include "core/level/start_level_ui.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
 #include "modes/playground/marbles/game_bi_manager.h"
@@ -40,10 +38,8 @@ Vec2 GetDirectNemRandom() {
 }  // namespace
 
 void GameBiMenu::Describe(Fields& fields) {
-  BaseUIMenu::Describe(fields);
-  fields.Required("uiAnimator", uiAnimator);
+  PlaygroundMenu::Describe(fields);
   fields.Required("verdict", verdict);
-  fields.Required("playButtonEvent", playButtonEvent);
   fields.Required("controlButtonEvent", controlButtonEvent);
   fields.Required("kim", kim);
   fields.Required("startRo", startRo);
@@ -75,9 +71,8 @@ void GameBiMenu::SetupStart() {
 
 void GameBiMenu::PlayButtonClick() {
   if (std::exchange(isPlayGame, true)) return;
-  ReportLevelStart(Manager().Mode());
-  StartLevelUI::Instance().PlayGame();
-  uiAnimator->SetTrigger("play");
+  AddTracking();
+  LeadIn();
   Shot("button");
 }
 

@@ -2,15 +2,13 @@
 // player's throw, the bot's throw, and the score.
 #pragma once
 
-#include "engine/animator/animator.h"
 #include "engine/ui/image.h"
-#include "engine/ui/touch_area.h"
-#include "framework/ui/base_ui_menu.h"
+#include "modes/playground/common/playground_menu.h"
 #include "modes/playground/marbles/show_result.h"
 
 namespace nine {
 
-class GameBiMenu final : public BaseUIMenu {
+class GameBiMenu final : public PlaygroundMenu {
  public:
   enum class Step { Aiming, ChoosingPower, Thrown };
 
@@ -54,9 +52,7 @@ class GameBiMenu final : public BaseUIMenu {
   Routine GetWinner();
   void ShowKq();  // Ends the match, or plays on.
 
-  Ref<Animator> uiAnimator;
   Ref<Animator> verdict;
-  Ref<TouchArea> playButtonEvent;
   Ref<TouchArea> controlButtonEvent;
   Ref<Image> kim;  // The needle, which swings between these two rotations.
   float startRo = 0;

@@ -1,5 +1,6 @@
 #include "modes/playground/red_green_light/player_red_green_light_controller.h"
 
+#include "core/characters/hero_ids.h"
 #include "core/characters/heroes.h"
 #include "core/data/game_data.h"
 #include "framework/audio/audio_manager.h"
@@ -9,7 +10,6 @@
 namespace nine {
 namespace {
 
-constexpr int kBoulder = 4;
 constexpr int kBastion = 9;
 constexpr float kBoulderScale = 1.2f;
 constexpr float kShrunkScale = 0.4f;
@@ -30,7 +30,7 @@ void PlayerRedGreenLightController::OnCreate() { SetSkin(GameData::I().SkinSelec
 
 void PlayerRedGreenLightController::SetSkin(int id) {
   DressAsHero(*characterAnimationControl->characterSkeleton, id);
-  node->SetScale(id == kBoulder ? kBoulderScale : 1);
+  node->SetScale(id == hero_id::kBoulder ? kBoulderScale : 1);
 }
 
 std::string_view PlayerRedGreenLightController::RunAnimation() const {

@@ -1,11 +1,6 @@
 #include "modes/playground/red_green_light/red_green_light_menu.h"
 
-#include "core/flow/global_ui_info.h"
-#include "core/level/level_progress.h"
-#include "core/level/start_level_ui.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
-#include "framework/ui/canvas_manager.h"
 #include "modes/playground/red_green_light/red_green_light_mode_manager.h"
 
 namespace nine {
@@ -18,23 +13,17 @@ bool TakesPresses() { return Manager().IsCharacterStartMoveDone() && !Manager().
 }  // namespace
 
 void RedGreenLightMenu::Describe(Fields& fields) {
-  BaseUIMenu::Describe(fields);
-  fields.Required("uiAnimator", uiAnimator);
-  fields.Required("playButtonEvent", playButtonEvent);
+  PlaygroundItemMenu::Describe(fields);
   fields.Required("tapToPlayText", tapToPlayText);
   fields.Required("noticeFill", noticeFill);
-  fields.Required("itemSlot", itemSlot);
 }
 
 void RedGreenLightMenu::OnStart() {
   playButtonEvent->pressed.Connect(this, &RedGreenLightMenu::PlayButtonEventDown);
   playButtonEvent->released.Connect(this, &RedGreenLightMenu::PlayButtonEventUp);
-  itemSlot->itemGameButton->OnClick(this, &RedGreenLightMenu::ItemGameButtonClick);
-  itemSlot->openSpinSkillButton->OnClick(this, &RedGreenLightMenu::OpenSpinSkillButton);
+  BindItemSlot();
 
-  Manager().onPlayerMoveStartDone.Connect(this, &RedGreenLightMenu::ShowSkillSpin);
-  Manager().actionSpinItemCompleted.Connect(this, &RedGreenLightMenu::ActionSpinItemCompleted);
-  Manager().actionNotSpinItem.Connect(this, &RedGreenLightMenu::NotSpinItem);
+  Manager().onPlayerMoveStartDone.Connect(this, &RedGreenLightMenu::OnWalkedIn);
 
   RegisterListener(this, EventID::RGLNotice, &RedGreenLightMenu::SetNoticeFillImage);
   RegisterListener(this, EventID::RemoveNotice, &RedGreenLightMenu::RemoveNotice);
@@ -43,26 +32,9 @@ void RedGreenLightMenu::OnStart() {
 
 // --- Before play
 
-void RedGreenLightMenu::ShowSkillSpin() {
-  if (Manager().startShowSpinSkill) return OpenSpinSkillButton();
-  itemSlot->ShowItem(Manager().CurrentItemGame());
-  InviteFirstPress();
-}
-
-void RedGreenLightMenu::OpenSpinSkillButton() {
-  Manager().waitToSpinItem = true;
-  CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);
-}
-
-void RedGreenLightMenu::NotSpinItem() {
-  itemSlot->ShowSpinButton();
-  InviteFirstPress();
-}
-
-Routine RedGreenLightMenu::ActionSpinItemCompleted(ItemGameType item) {
-  co_await itemSlot->FlyItemButton(item);
-  Manager().waitToSpinItem = false;
-  InviteFirstPress();
+void RedGreenLightMenu::OnWalkedIn() {
+  ShowSkillSpin();
+  if (!Manager().waitToSpinItem) InviteFirstPress();
 }
 
 void RedGreenLightMenu::InviteFirstPress() {
@@ -82,22 +54,18 @@ void RedGreenLightMenu::PlayButtonEventUp() {
   if (TakesPresses() && isPlay) Manager().SetPlayerMove(false);
 }
 
-void RedGreenLightMenu::ItemGameButtonClick() {
-  if (Manager().IsDecided()) return;  // The item is kept for after a revive.
-  Shot("UseItem");
+void RedGreenLightMenu::UseItem() {
   if (!isPlay) StartLevel(false);
   Manager().UseItemGame();
-  itemSlot->HideItem();
 }
 
 void RedGreenLightMenu::StartLevel(bool startMove) {
   isPlay = true;
   tapToPlayText->SetActive(false);
   itemSlot->ShowSpinButton(false);
-  uiAnimator->SetTrigger("play");
-  StartLevelUI::Instance().PlayGame();
+  LeadIn();
   Manager().PlayGame(startMove);
-  ReportLevelStart(Manager().Mode());
+  AddTracking();
 }
 
 void RedGreenLightMenu::SetNoticeFillImage(float time) {

@@ -1,15 +1,12 @@
 // The screen over the field: hold anywhere to run, and watch the green bar fill as the song runs out.
 #pragma once
 
-#include "core/item_spin/item_slot.h"
-#include "engine/animator/animator.h"
 #include "engine/ui/image.h"
-#include "engine/ui/touch_area.h"
-#include "framework/ui/base_ui_menu.h"
+#include "modes/playground/common/playground_menu.h"
 
 namespace nine {
 
-class RedGreenLightMenu final : public BaseUIMenu {
+class RedGreenLightMenu final : public PlaygroundItemMenu {
  public:
   void Describe(Fields& fields) override;
 
@@ -19,27 +16,22 @@ class RedGreenLightMenu final : public BaseUIMenu {
 
   // --- Before play
 
-  void ShowSkillSpin();
-  void OpenSpinSkillButton();
-  void NotSpinItem();
-  Routine ActionSpinItemCompleted(ItemGameType item);
+  void OnWalkedIn();
+  void CarryOnAfterSpin() override { InviteFirstPress(); }
   void InviteFirstPress();
 
   // --- Play
 
   void PlayButtonEventDown();
   void PlayButtonEventUp();
-  void ItemGameButtonClick();
+  void UseItem() override;
   void StartLevel(bool startMove);
   void SetNoticeFillImage(float time);
   void RemoveNotice();
   void HideNotice();
 
-  Ref<Animator> uiAnimator;
-  Ref<TouchArea> playButtonEvent;
   Ref<Node> tapToPlayText;
   Ref<Image> noticeFill;
-  Ref<ItemSlot> itemSlot;
 
   bool isPlay = false;
 };

@@ -38,7 +38,7 @@ Routine BananaTug::ThrowBanana(Vec2 start) {
 
 Routine BananaTug::CheckWin() {
   if (!std::exchange(throwed, false)) co_return;
-  TugOfWarManager::Instance().EndPull(TugOfWarManager::Side::Player);
+  TugOfWarManager::Instance().PullToWin();
   bananaFx->ScaleTo({kStreakLength, 1}, bananaSkateSpeed);
   co_await node->MoveXTo(skateTarget->Position().x, bananaSkateSpeed + kSlideOnSeconds);
   bananaFx->SetActive(false);

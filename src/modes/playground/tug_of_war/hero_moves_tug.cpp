@@ -1,18 +1,18 @@
 #include "modes/playground/tug_of_war/hero_moves_tug.h"
 
+#include "core/characters/hero_ids.h"
 #include "engine/animator/animator.h"
 #include "engine/camera/camera.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/pool/content_mgr.h"
-#include "modes/playground/tug_of_war/tug_heroes.h"
 #include "modes/playground/tug_of_war/tug_of_war_manager.h"
 #include "modes/playground/tug_of_war/tug_of_war_menu.h"
 
 namespace nine {
 namespace {
 
-using namespace tug_hero;
+using namespace hero_id;
 
 // Seconds.
 constexpr float kEffectSeconds = 1.5f;
@@ -78,16 +78,20 @@ void HeroMovesTug::TransformAs(int hero) {
   TugOfWarMenu::I().isPause = false;
 }
 
-// An item is kept when the player changes hero, and only its owner has the moves for it.
+// A record may hold another hero's item, and only its owner has the moves for it.
 void HeroMovesTug::Become(int hero) {
   if (puller->Hero() == hero) return;
   ContentMgr::Show("Poof", node->Position() + kChest, kEffectSeconds);
   puller->BecomeHero(hero);
 }
 
-void HeroMovesTug::BackToTheRope() {
+void HeroMovesTug::TakeHold() {
   Figure().SetAnimation(CharacterState::IdleTug, true);
   puller->isShooting = false;
+}
+
+void HeroMovesTug::BackToTheRope() {
+  TakeHold();
   Manager().actionPause.Emit(false);
 }
 
@@ -162,7 +166,10 @@ Routine HeroMovesTug::CapShoot() {
   co_await Figure().UntilEvent(CharacterState::CaptainThrow);
   enemy1->KnockOff();
   enemy2->KnockOff();
-  BackToTheRope();
+  MainCamera()->Shake();
+  Manager().actionPause.Emit(false);
+  co_await Figure().UntilDone();  // The leaf flies home.
+  TakeHold();
 }
 
 Routine HeroMovesTug::CallThunder() {
@@ -228,7 +235,7 @@ Routine HeroMovesTug::WinInOnePull(std::string_view stance, std::string_view hea
   co_await Seconds(kBeforeHeave);
   Figure().SetAnimation(heave, false, 1, {this, [this, stance] { Figure().SetAnimation(stance, true); }});
   co_await Seconds(seconds);
-  Manager().EndPull(TugOfWarManager::Side::Player);
+  Manager().PullToWin();
 }
 
 Routine HeroMovesTug::SetGear4() {

@@ -45,6 +45,7 @@ class HeroMovesTug final : public Component {
   void LetGoAs(int hero);
   void TransformAs(int hero);
   void Become(int hero);
+  void TakeHold();
   void BackToTheRope();
   void Interrupt();
 

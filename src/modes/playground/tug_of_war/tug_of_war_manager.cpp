@@ -91,20 +91,20 @@ void TugOfWarManager::PlayGame() {
   PostEvent(this, EventID::StartGame);
 }
 
-void TugOfWarManager::TugMove(Side puller) {
-  if (isPause || (puller == Side::Rivals && isFreeze)) return;
-  const float step = puller == Side::Player ? playerForce : -currentLevelGameTugInfo.forceMoveTug;
-  tugObject->MoveXTo(tugObject->Position().x + step, stepMoveDuration);
-  PostEvent(this, EventID::StartMove);
-  Shot("PushTug");
-}
-
-void TugOfWarManager::EndPull(Side winner) {
-  if (std::exchange(isPause, true)) return;
-  player->ShowAura(false);
-  tugObject->KillTweens();
-  tugObject->MoveXTo(winner == Side::Player ? kEndPullX : -kEndPullX, AtSpeed(kEndPullSpeed));
-  MainCamera()->Shake();
+void TugOfWarManager::TugMove(bool isLeft, bool isEndGame) {
+  if (isPause) return;
+  if (isEndGame) {
+    isPause = true;
+    player->ShowAura(false);
+    tugObject->KillTweens();
+    tugObject->MoveXTo(isLeft ? -kEndPullX : kEndPullX, AtSpeed(kEndPullSpeed));
+    MainCamera()->Shake();
+  } else {
+    if (!isLeft && isFreeze) return;
+    const float step = isLeft ? playerForce : -currentLevelGameTugInfo.forceMoveTug;
+    tugObject->MoveXTo(tugObject->Position().x + step, stepMoveDuration);
+    PostEvent(this, EventID::StartMove);
+  }
   Shot("PushTug");
 }
 
@@ -115,11 +115,10 @@ void TugOfWarManager::UseItemGame() {
   using Moves = HeroMovesTug;
   if (IsDecided()) return;
 
-  Moves& moves = *player->node->Get<Moves>();
   const auto perform = [&](Moves::Move move, float boosts) {
     playerForce += boosts * addedForceBooster;
     actionPause.Emit(true);
-    (moves.*move)();
+    (HeroMoves().*move)();
   };
   switch (TakeItem()) {
     case Item::MoreTime: return Countdown()->AddTime(kMoreTime);
@@ -137,16 +136,17 @@ void TugOfWarManager::UseItemGame() {
     case Item::GokuSaiyan: return perform(&Moves::SetGokuSaiyan, 0);
 
     // The bar plays on through these two.
-    case Item::LuffyPower:
-      playerForce += kSugarRushBoosts * addedForceBooster;
-      moves.SetGear4();
-      return;
-    case Item::NinjaClone:
-      moves.SetNarutoSkill();
-      NinjaClone();
-      return;
+    case Item::LuffyPower: return SetLuffyGear4();
+    case Item::NinjaClone: return NinjaClone();
     default: return;
   }
+}
+
+HeroMovesTug& TugOfWarManager::HeroMoves() const { return *player->node->Get<HeroMovesTug>(); }
+
+void TugOfWarManager::SetLuffyGear4() {
+  playerForce += kSugarRushBoosts * addedForceBooster;
+  HeroMoves().SetGear4();
 }
 
 void TugOfWarManager::Banana() {
@@ -166,12 +166,13 @@ void TugOfWarManager::SetSilk() {
   for (const auto& rival : enemyList) rival->SetSilk();
 }
 
-Routine TugOfWarManager::NinjaClone() {
-  co_await Seconds(kCloneDelay);
-  if (!IsDecided()) SpawnClone();
+void TugOfWarManager::NinjaClone() {
+  HeroMoves().SetNarutoSkill();
+  After(kCloneDelay, [this] { SpawnClone(); });
 }
 
 void TugOfWarManager::SpawnClone() {
+  if (IsDecided()) return;
   justClone = true;
   for (const auto& mate : playerTeammate)
     mate->MoveLocalXTo(mate->LocalPosition().x + kRoomForClones, kMakeRoomSeconds);
@@ -200,7 +201,7 @@ void TugOfWarManager::CheckWin(bool isRight) {
   ropeEarly->SetActive(false);
   ropeLate->SetActive(true);
   Countdown()->StopCountdown();
-  EndPull(isRight ? Side::Player : Side::Rivals);
+  TugMove(!isRight, /*isEndGame=*/true);
   Shot("YeahTug");
 }
 

@@ -13,6 +13,7 @@
 namespace nine {
 
 class BananaTug;
+class HeroMovesTug;
 class TugPlayer;
 
 inline constexpr std::string_view kLeftPodiumTag = "tugpodileft";
@@ -20,21 +21,19 @@ inline constexpr std::string_view kRightPodiumTag = "tugpodiright";
 
 class TugOfWarManager final : public ModeManager<TugOfWarManager, ModeGameType::TugOfWar> {
  public:
-  enum class Side { Player, Rivals };
-
   void Describe(Fields& fields) override;
 
   // --- For the menu
 
   void PlayGame();
-  // One step of the rope towards that side.
-  void TugMove(Side puller);
+  // Mind the sense of `isLeft`. In a step of the match it is the team that is dragged, so true is a hit. In the end pull, after which the rope answers to nothing, it is the team that wins.
+  void TugMove(bool isLeft, bool isEndGame);
   void UseItemGame();
 
   // --- For the pullers and the ribbon
 
-  // Drags the other team off its tower. The rope answers to nothing else from then on.
-  void EndPull(Side winner);
+  // Drags the rivals off their tower.
+  void PullToWin() { TugMove(/*isLeft=*/false, /*isEndGame=*/true); }
   void CheckWin(bool isRight);
   void SetSilk();
 
@@ -50,9 +49,11 @@ class TugOfWarManager final : public ModeManager<TugOfWarManager, ModeGameType::
   void OnStart() override;
   void StartWalkIn();
 
+  HeroMovesTug& HeroMoves() const;
+  void SetLuffyGear4();
   void Banana();
   void SetFreeze();
-  Routine NinjaClone();
+  void NinjaClone();
   void SpawnClone();
 
   void SetWithEndTimeCountdown();

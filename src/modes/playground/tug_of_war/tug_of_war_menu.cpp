@@ -1,12 +1,8 @@
 #include "modes/playground/tug_of_war/tug_of_war_menu.h"
 
 #include "core/data/game_data.h"
-#include "core/flow/global_ui_info.h"
-#include "core/level/level_progress.h"
-#include "core/level/start_level_ui.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
-#include "framework/ui/canvas_manager.h"
 #include "modes/playground/tug_of_war/tug_of_war_manager.h"
 
 namespace nine {
@@ -25,25 +21,19 @@ TugOfWarManager& Manager() { return TugOfWarManager::Instance(); }
 }  // namespace
 
 void TugOfWarMenu::Describe(Fields& fields) {
-  BaseUIMenu::Describe(fields);
-  fields.Required("uiAnimator", uiAnimator);
+  PlaygroundItemMenu::Describe(fields);
   fields.Required("verdict", verdict);
-  fields.Required("playButtonEvent", playButtonEvent);
   fields.Required("tapToPlayText", tapToPlayText);
   fields.Required("handObject", handObject);
   fields.Required("timingBar", timingBar);
-  fields.Required("itemSlot", itemSlot);
 }
 
 void TugOfWarMenu::OnStart() {
   SetupStart();
   playButtonEvent->pressed.Connect(this, &TugOfWarMenu::PlayButtonClick);
-  itemSlot->openSpinSkillButton->OnClick(this, &TugOfWarMenu::OpenSpinSkillButton);
-  itemSlot->itemGameButton->OnClick(this, &TugOfWarMenu::ItemGameButtonClick);
+  BindItemSlot();
 
-  Manager().onPlayerMoveStartDone.Connect(this, &TugOfWarMenu::ShowSkillSpin);
-  Manager().actionNotSpinItem.Connect(this, &TugOfWarMenu::NotSpinItem);
-  Manager().actionSpinItemCompleted.Connect(this, &TugOfWarMenu::ActionSpinItemCompleted);
+  Manager().onPlayerMoveStartDone.Connect(this, &TugOfWarMenu::ShowPlayButton);
   Manager().actionPause.Connect(this, &TugOfWarMenu::PauseGame);
 
   RegisterListener(this, EventID::Win, [this] { EndMatch("off"); });
@@ -52,37 +42,21 @@ void TugOfWarMenu::OnStart() {
 }
 
 void TugOfWarMenu::SetupStart() {
+  GetGameTugLevelInfo();
+  CalculateSpeedFillSafeArea();
+}
+
+void TugOfWarMenu::GetGameTugLevelInfo() {
   levelInfo = Manager().currentLevelGameTugInfo;
   currentSpeedMoveArrow = levelInfo.speedMoveArrow;
   nextTurnInscreaseSpeed = levelInfo.turnValueToInscreaseSpeedArrow;
-  CalculateSpeedFillSafeArea();
 }
 
 // --- The item wheel
 
-void TugOfWarMenu::ShowSkillSpin() {
-  if (Manager().startShowSpinSkill) return OpenSpinSkillButton();
-  itemSlot->ShowItem(Manager().CurrentItemGame());
-  playButtonEvent->node->SetActive(true);
-}
-
-void TugOfWarMenu::OpenSpinSkillButton() {
-  if (isOver) return;
-  PauseGame(true);
-  Manager().Countdown()->StopCountdown();
-  Manager().waitToSpinItem = true;
-  CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);
-}
-
-void TugOfWarMenu::NotSpinItem() {
-  itemSlot->ShowSpinButton();
-  CarryOnAfterSpin();
-}
-
-Routine TugOfWarMenu::ActionSpinItemCompleted(ItemGameType item) {
-  Manager().waitToSpinItem = false;
-  co_await itemSlot->FlyItemButton(item);
-  CarryOnAfterSpin();
+void TugOfWarMenu::ShowPlayButton() {
+  ShowSkillSpin();
+  if (!Manager().waitToSpinItem) playButtonEvent->node->SetActive(true);
 }
 
 void TugOfWarMenu::CarryOnAfterSpin() {
@@ -91,11 +65,8 @@ void TugOfWarMenu::CarryOnAfterSpin() {
   playButtonEvent->node->SetActive(true);
 }
 
-void TugOfWarMenu::ItemGameButtonClick() {
-  if (isOver) return;
-  Shot("UseItem");
+void TugOfWarMenu::UseItem() {
   if (!Manager().IsPlayGame()) StartMatch();
-  itemSlot->HideItem();
   Manager().UseItemGame();
 }
 
@@ -117,11 +88,10 @@ void TugOfWarMenu::PlayButtonClick() {
 
 void TugOfWarMenu::StartMatch() {
   tapToPlayText->SetActive(false);
-  uiAnimator->SetTrigger("play");
-  StartLevelUI::Instance().PlayGame();
+  LeadIn();
   Manager().PlayGame();
   turns = PlayTurns(WaitForFirstArrow());
-  ReportLevelStart(Manager().Mode());
+  AddTracking();
 }
 
 Routine TugOfWarMenu::PlayTurns(Routine lead) {
@@ -130,17 +100,21 @@ Routine TugOfWarMenu::PlayTurns(Routine lead) {
     co_await ArrowMove();
     CheckSafeAreaSuccess();
     timingBar->HideArrow();
-    timingBar->ResetArrow();
-    co_await Seconds(levelInfo.timeDelayNextTurn);
-    ++currentTurn;
-    co_await ChangeSafeArea();
+    StopState();
+    co_await WaitTimeToNextTurn();
   }
 }
 
 Routine TugOfWarMenu::WaitForFirstArrow() { co_await Seconds(kFirstArrowDelay); }
 
+Routine TugOfWarMenu::WaitTimeToNextTurn() {
+  co_await Seconds(levelInfo.timeDelayNextTurn);
+  ++currentTurn;
+  co_await ChangeSafeArea();
+}
+
 Routine TugOfWarMenu::ChangeSafeArea() {
-  timingBar->ResetArrow();
+  StopState();
   CalculateSpeedFillSafeArea();
   // The tutorial's arrow stops in the middle, so its zone stays there.
   if (GameData::I().TutorialTugOfWar()) co_return;
@@ -174,7 +148,7 @@ void TugOfWarMenu::CheckSafeAreaSuccess() {
   Shot(hit ? "Correct" : "Wrong");
   if (hit) timingBar->FlashZone();
   verdict->Play(hit ? "hit" : "miss");
-  Manager().TugMove(hit ? TugOfWarManager::Side::Player : TugOfWarManager::Side::Rivals);
+  Manager().TugMove(hit, /*isEndGame=*/false);
 }
 
 void TugOfWarMenu::PauseGame(bool paused) {

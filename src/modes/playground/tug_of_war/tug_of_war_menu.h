@@ -1,14 +1,12 @@
 // The screen over the towers: tap anywhere while the arrow is in the zone.
 #pragma once
 
-#include "core/item_spin/item_slot.h"
-#include "engine/ui/touch_area.h"
-#include "framework/ui/base_ui_menu.h"
+#include "modes/playground/common/playground_menu.h"
 #include "modes/playground/tug_of_war/level_game_tug.h"
 
 namespace nine {
 
-class TugOfWarMenu final : public SingletonUI<TugOfWarMenu> {
+class TugOfWarMenu final : public ComponentSingleton<TugOfWarMenu, PlaygroundItemMenu> {
  public:
   void Describe(Fields& fields) override;
 
@@ -22,15 +20,14 @@ class TugOfWarMenu final : public SingletonUI<TugOfWarMenu> {
  private:
   void OnStart() override;
   void SetupStart();
+  void GetGameTugLevelInfo();
 
   // --- The item wheel
 
-  void ShowSkillSpin();
-  void OpenSpinSkillButton();
-  void NotSpinItem();
-  Routine ActionSpinItemCompleted(ItemGameType item);
-  void CarryOnAfterSpin();
-  void ItemGameButtonClick();
+  void ShowPlayButton();
+  void HoldForSpin() override { PauseGame(true); }
+  void CarryOnAfterSpin() override;
+  void UseItem() override;
 
   // --- Turns
 
@@ -39,20 +36,19 @@ class TugOfWarMenu final : public SingletonUI<TugOfWarMenu> {
   // They begin once `lead` is over and go on until they are stopped.
   Routine PlayTurns(Routine lead);
   Routine WaitForFirstArrow();
+  Routine WaitTimeToNextTurn();
   Routine ChangeSafeArea();
   void CalculateSpeedFillSafeArea();
   Routine ArrowMove();
   void CheckSafeAreaSuccess();
+  void StopState() { timingBar->ResetArrow(); }
   void PauseGame(bool paused);
   void EndMatch(std::string_view trigger);
 
-  Ref<Animator> uiAnimator;
   Ref<Animator> verdict;  // The word over the rope, and the red border of a miss.
-  Ref<TouchArea> playButtonEvent;
   Ref<Node> tapToPlayText;
   Ref<Node> handObject;
   Ref<TimingBar> timingBar;
-  Ref<ItemSlot> itemSlot;
 
   LevelGameTugInfo levelInfo;
   Routine turns;

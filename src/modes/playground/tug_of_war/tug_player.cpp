@@ -1,5 +1,6 @@
 #include "modes/playground/tug_of_war/tug_player.h"
 
+#include "core/characters/hero_ids.h"
 #include "core/characters/heroes.h"
 #include "core/data/game_data.h"
 #include "engine/particles/particle_emitter.h"
@@ -9,7 +10,6 @@
 #include "framework/pool/content_mgr.h"
 #include "framework/utils/utils.h"
 #include "modes/playground/tug_of_war/banana_tug.h"
-#include "modes/playground/tug_of_war/tug_heroes.h"
 #include "modes/playground/tug_of_war/tug_of_war_manager.h"
 
 namespace nine {
@@ -82,8 +82,8 @@ void TugPlayer::ShowAura(bool shown) {
 Vec2 TugPlayer::Grip() const { return mainSkeleton->node->ToWorld(kGrip); }
 
 std::string TugPlayer::GetPrefixAnimName() const {
-  if (hero == tug_hero::kBoulder) return "hulk_";
-  return hero == tug_hero::kRivet ? "Ironman_" : "";
+  if (hero == hero_id::kBoulder) return "hulk_";
+  return hero == hero_id::kRivet ? "Ironman_" : "";
 }
 
 void TugPlayer::IdleTug() {
@@ -157,7 +157,7 @@ void TugPlayer::Dead() {
 
 void TugPlayer::Win() {
   CancelDelayedCalls();
-  const std::string prefix = hero == tug_hero::kBoulder ? "hulk_" : "";
+  const std::string prefix = hero == hero_id::kBoulder ? "hulk_" : "";
   animationController->SetAnimation(prefix + Utils::GetRandom(CharacterState::Dances), true);
 }
 

@@ -1,7 +1,7 @@
-// The skin ids of the heroes who have something of their own in Tug of War.
+// The heroes by skin id, for the rules that single one out.
 #pragma once
 
-namespace nine::tug_hero {
+namespace nine::hero_id {
 
 inline constexpr int kTaffy = 0;
 inline constexpr int kBobbin = 1;
@@ -11,7 +11,8 @@ inline constexpr int kBoulder = 4;
 inline constexpr int kBreeze = 5;
 inline constexpr int kVolta = 6;
 inline constexpr int kHoot = 7;
+inline constexpr int kMochi = 8;
 inline constexpr int kBastion = 9;
 inline constexpr int kZip = 10;
 
-}  // namespace nine::tug_hero
+}  // namespace nine::hero_id
