@@ -68,7 +68,8 @@ void BridgeGlassGameMenu::ActivePlayButton() {
 
 // A prize sets the clock going even before play, which then winds it up again.
 void BridgeGlassGameMenu::CarryOnAfterSpin() {
-  if (Manager().IsPlayGame() || Manager().CurrentItemGame() != ItemGameType::None) Manager().ContinueCountdown();
+  if (Manager().IsPlayGame() || Manager().CurrentItemGame() != ItemGameType::None)
+    Manager().ContinueCountdown();
   ActivePlayButton();
 }
 

@@ -26,7 +26,8 @@ class TugOfWarManager final : public ModeManager<TugOfWarManager, ModeGameType::
   // --- For the menu
 
   void PlayGame();
-  // Mind the sense of `isLeft`. In a step of the match it is the team that is dragged, so true is a hit. In the end pull, after which the rope answers to nothing, it is the team that wins.
+  // Mind the sense of `isLeft`. In a step of the match it is the team that is dragged, so true is a hit. In
+  // the end pull, after which the rope answers to nothing, it is the team that wins.
   void TugMove(bool isLeft, bool isEndGame);
   void UseItemGame();
 
