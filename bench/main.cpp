@@ -1,8 +1,9 @@
 // bench [SCRIPT]
-// Times frames at 1280x720. With no script it shows a crowd of running figures. A script is playtest
-// commands, with the word "measure" on a line of its own before those that are timed. See
-// docs/performance.md.
+// Times frames at 1280x720. With no script it shows a crowd of running figures, then Zombie with two sizes of
+// horde. A script is playtest commands, with the word "measure" on a line of its own before those that are
+// timed. See docs/performance.md.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -11,13 +12,15 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/camera/backdrop.h"
 #include "engine/skeleton/skeleton.h"
+#include "horde.h"
 #include "meter.h"
 #include "playtest/console.h"
 
 namespace nine {
 namespace {
 
-constexpr float kCrowdSeconds = 17;
+constexpr float kStagedSeconds = 17;
+constexpr int kHorde = 60;
 constexpr int kFigures = 60;
 constexpr int kFiguresInARow = 12;
 constexpr int kBotSkins = 11;
@@ -49,11 +52,17 @@ void RaiseCrowd() {
   fmt::print("{} animated figures of {} parts over a background\n", kFigures, parts / kFigures);
 }
 
-Frames MeasureCrowd() {
-  playtest::Driver driver({.scene = "", .offline = true});
-  RaiseCrowd();
+void ExpectSound(const playtest::Driver& driver) {
+  if (!driver.Errors().empty() || !driver.Missing().empty())
+    throw std::runtime_error("the run logged an error or missed an asset");
+}
+
+Frames MeasureStaged(const std::string& scene, const std::function<void(playtest::Driver&)>& stage) {
+  playtest::Driver driver({.scene = scene, .offline = true});
+  stage(driver);
   const Meter meter(driver);
-  driver.Step(kCrowdSeconds);
+  driver.Step(kStagedSeconds);
+  ExpectSound(driver);
   return meter.Frames();
 }
 
@@ -84,15 +93,14 @@ Frames MeasureScript(const std::string& file) {
     if (!console.AllSucceeded()) throw std::runtime_error(fmt::format("{}: {}", line, *answer));
   }
   if (!meter || meter->Frames().empty()) throw std::runtime_error(file + " measures nothing");
-  if (!driver.Errors().empty() || !driver.Missing().empty())
-    throw std::runtime_error("the game was not sound");
+  ExpectSound(driver);
   return meter->Frames();
 }
 
 template <class Value>
 double Quantile(Frames frames, Value FrameCost::* value, double share) {
   std::ranges::sort(frames, {}, value);
-  return frames[size_t(share * double(frames.size() - 1))].*value;
+  return frames[size_t(std::ceil(share * double(frames.size()))) - 1].*value;
 }
 
 long PeakMegabytes() {
@@ -127,6 +135,19 @@ void Report(const Frames& frames) {
   }
 }
 
+// Gives the median of the game's own work.
+double BenchHorde(int zombies) {
+  const Frames frames = MeasureStaged("Empty", [zombies](auto& driver) { RaiseHorde(driver, zombies); });
+  Report(frames);
+  return Quantile(frames, &FrameCost::own, 0.5);
+}
+
+void BenchCrowds() {
+  Report(MeasureStaged("", [](auto&) { RaiseCrowd(); }));
+  const double horde = BenchHorde(kHorde);
+  fmt::print("\nFour times the zombies take {:.2f} times the own work\n", BenchHorde(4 * kHorde) / horde);
+}
+
 }  // namespace
 }  // namespace nine
 
@@ -136,7 +157,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    nine::Report(argc == 2 ? nine::MeasureScript(argv[1]) : nine::MeasureCrowd());
+    argc == 2 ? nine::Report(nine::MeasureScript(argv[1])) : nine::BenchCrowds();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     nine::LogError("{}", error.what());

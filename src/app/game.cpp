@@ -13,6 +13,7 @@
 #include "home/register.h"
 #include "modes/combat/battle/register.h"
 #include "modes/combat/common/register.h"
+#include "modes/combat/zombie/register.h"
 #include "modes/playground/common/register.h"
 #include "modes/playground/dalgona_candy/register.h"
 #include "modes/playground/glass_bridge/register.h"
@@ -39,6 +40,7 @@ void RegisterComponents(Registry& registry) {
   RegisterGlassBridge(registry);
   RegisterDalgonaCandy(registry);
   RegisterCombat(registry);
+  RegisterZombie(registry);
   RegisterBattle(registry);
   RegisterRopeRescue(registry);
   RegisterRun(registry);

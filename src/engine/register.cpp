@@ -6,6 +6,7 @@
 #include "engine/camera/backdrop.h"
 #include "engine/camera/camera_follow.h"
 #include "engine/camera/parallax.h"
+#include "engine/navigation/nav_area.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -41,6 +42,7 @@ void RegisterEngine(Registry& registry) {
   registry.Add<Explodable, LineRenderer, ParticleEmitter, SpriteRenderer, WorldText>();
   registry.Add<Animator, Motion>();
   registry.Add<SpriteLaser, WrappingRope>();
+  registry.Add<NavArea, PathFollower>();
   registry.Add<Canvas, Box, Image, Label, Mask, Row, Column, Grid>();
   registry.Add<Button, Toggle, Slider, TextField, TouchArea, ScrollList, SnapList, Joystick>();
 }

@@ -10,6 +10,10 @@ bool TrackEntry::Loops() const { return state && state->loop; }
 float TrackEntry::Elapsed() const { return state ? float(state->time) : 0; }
 float TrackEntry::TimeScale() const { return state ? state->timeScale : 0; }
 
+void TrackEntry::Seek(float seconds) const {
+  if (*this) state->time = std::max(seconds, 0.f);
+}
+
 void TrackEntry::SetTimeScale(float scale) const {
   if (*this) state->timeScale = std::max(scale, 0.f);
 }

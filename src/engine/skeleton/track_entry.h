@@ -30,6 +30,8 @@ class TrackEntry {
   std::string_view MoveName() const;
   bool Loops() const;
   float Elapsed() const;
+  // Jumps to that moment: with a time scale of 0, the way to hold any pose of a move.
+  void Seek(float seconds) const;
 
   float TimeScale() const;
   void SetTimeScale(float scale) const;

@@ -142,7 +142,7 @@ TEST_P(FinishedMode, EveryItemIsUsedAndLeavesOneResult) {
       SCOPED_TRACE(testing::Message() << NameOf(item) << " of hero " << hero);
       Start(Mode(), {.hero = hero, .item = item});
       Fly(*driver, {});
-      EXPECT_EQ(LevelManager::Current()->CurrentItemGame(), ItemGameType::None);
+      EXPECT_EQ(LevelManager::Current()->CurrentItemGame(), GetParam().keepsItem ? item : ItemGameType::None);
       ExpectOneResultToStand();
     }
   }

@@ -1,0 +1,166 @@
+#include "modes/combat/zombie/zombie_base.h"
+
+#include "framework/audio/audio_manager.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/pool/content_mgr.h"
+#include "framework/utils/utils.h"
+#include "modes/combat/common/dropped_item.h"
+#include "modes/combat/zombie/zombie_mode_manager.h"
+
+namespace nine {
+namespace {
+
+// Seconds.
+constexpr float kRestAfterAttack = 0.5f;
+constexpr float kBarSeconds = 0.1f;
+constexpr float kShadowFade = 1;
+constexpr float kHitFlash = 0.1f;
+constexpr float kBetweenFlashes = 0.28f;
+
+constexpr Vec2 kSplashAt{0, 2};
+constexpr int kSplashKinds = 6;
+constexpr int kBlastOrder = 5;  // Above the zombie's own.
+
+}  // namespace
+
+void FaceSide(Node& figure, float side) {
+  const Vec2 scale = figure.Scale();
+  if (side * scale.x < 0) figure.SetScale({-scale.x, scale.y});
+}
+
+void ZombieBase::Describe(Fields& fields) {
+  fields.Required("characterAnimationControl", characterAnimationControl);
+  fields.Required("aiPath", aiPath);
+  fields.Required("myCollider", myCollider);
+  fields.Required("mainSkeleton", mainSkeleton);
+  fields.Required("shadowFakeSpriteRender", shadowFakeSpriteRender);
+  fields.Required("sorter", sorter);
+  fields.Required("feet", feet);
+  fields.Required("canvasObject", canvasObject);
+  fields.Required("fillHealthImage", fillHealthImage);
+  fields.Optional("health", health);
+}
+
+void ZombieBase::OnCreate() {
+  currentHealth = health;
+  RegisterListener(this, EventID::Win, [this] { SetFollowPlayer(false); });
+  RegisterListener(this, EventID::Lose, [this] { SetFollowPlayer(false); });
+  RegisterListener(this, EventID::PlayerRevive, [this] { SetFollowPlayer(true); });
+}
+
+// --- The chase
+
+void ZombieBase::OnUpdate() {
+  if (isDead) return;
+  FindPlayer();
+  if (!IsChasing() || !aiPath->target) return;
+  const Vec2 toPlayer = aiPath->target->Position() - node->Position();
+  FaceSide(*mainSkeleton->node, toPlayer.x);
+  if (Length(toPlayer) <= breed.reach) attack = Attack();
+}
+
+void ZombieBase::FindPlayer() {
+  const auto& squad = ZombieModeManager::Instance().ListPlayer();
+  const auto distance = [this](const auto& member) {
+    return Distance(node->Position(), member->node->Position());
+  };
+  aiPath->target = squad.empty() ? nullptr : std::ranges::min(squad, {}, distance)->node;
+}
+
+void ZombieBase::SetFollowPlayer(bool follow) {
+  if (isDead) return;
+  attack.Stop();
+  SetHitbox(false);
+  aiPath->canMove = follow;
+  if (!follow) return PlayIdle();
+  characterAnimationControl->SetAnimation(ChooseRun(), true, aiPath->maxSpeed / breed.strideSpeed);
+}
+
+void ZombieBase::PlayIdle() {
+  characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Idle), true);
+}
+
+Routine ZombieBase::Attack() {
+  aiPath->canMove = false;
+  const std::string_view move = ChooseAttack();
+  Shot(move == "attack1" ? "ZombieAttackOneHand" : "ZombieAttackTwoHand");
+  characterAnimationControl->SetAnimationWithEvent(move, false, 1, {this, [this] { SetHitbox(true); }});
+  co_await characterAnimationControl->UntilDone();
+  SetHitbox(false);
+  PlayIdle();
+  co_await Seconds(kRestAfterAttack);
+  if (aiPath->target) SetFollowPlayer(true);
+}
+
+// --- Health
+
+void ZombieBase::SetHealth(int value) {
+  health = currentHealth = value;
+  UpdateDisplayHealth();
+}
+
+bool ZombieBase::TakeBlow(const Blow& blow) {
+  if (isDead) return false;
+  Hit(blow.dame);
+  return true;
+}
+
+void ZombieBase::Hit(int dame) {
+  if (isDead) return;
+  currentHealth = std::max(currentHealth - dame, 0);
+  // Under a whole squad's fire, a flash for every hit would leave a boss nothing but white.
+  if (Time().Reached(nextFlash)) {
+    mainSkeleton->Flash(kHitFlash);
+    nextFlash = Time().Now() + kBetweenFlashes;
+  }
+  UpdateDisplayHealth();
+  if (currentHealth == 0) Dead();
+}
+
+void ZombieBase::UpdateDisplayHealth() {
+  fillHealthImage->KillTweens();
+  fillHealthImage->ScaleTo({InverseLerp(0, float(health), float(currentHealth)), 1}, kBarSeconds)
+      .With(Ease::InOutBack);
+}
+
+// --- Death
+
+void ZombieBase::Dead() {
+  isDead = true;
+  attack.Stop();
+  SetHitbox(false);
+  aiPath->SetEnabled(false);
+  aiPath->body->Halt();
+  myCollider->SetEnabled(false);
+  feet->SetActive(false);
+  canvasObject->node->SetActive(false);
+
+  Node& shadow = *shadowFakeSpriteRender->node;
+  const float shift = std::copysign(breed.fallenShadowShift, mainSkeleton->node->Scale().x);
+  shadow.SetLocalPosition(shadow.LocalPosition() + Vec2(shift, 0));
+  Shot(breed.deathSound);
+  ContentMgr::Show("BloodGreen" + std::to_string(Random().Range(0, kSplashKinds)),
+                   node->Position() + kSplashAt, 2);
+  SpawnCoin();
+  Collapse();
+  ZombieModeManager::Instance().ZombieDead();
+}
+
+void ZombieBase::FadeAway() {
+  characterAnimationControl->SetFadeOpacity(0);
+  shadowFakeSpriteRender->node->FadeTo(0, kShadowFade).Linear();
+}
+
+void ZombieBase::SpawnCoin() {
+  for (int coins = Random().Range(breed.leastCoins, breed.mostCoins + 1); coins > 0; --coins)
+    CoinIngameController::Drop(node->Position(), sorter->OrderLayer() + 1);
+}
+
+Ref<DynamiteController> ZombieBase::SpawnDynamite() {
+  const auto dynamite = ContentMgr::GetItem("Dynamite", node->Position())->Get<DynamiteController>();
+  dynamite->SetOrderLayer(sorter->OrderLayer() + kBlastOrder);
+  ContentMgr::Despaw(dynamite->node, dynamite->GetDurationParticle());
+  return dynamite;
+}
+
+}  // namespace nine

@@ -1,0 +1,49 @@
+// The screen over the garden: the joystick, the skill's button, and the bar that fills as a wave is cleared.
+#pragma once
+
+#include <vector>
+
+#include "core/item_spin/item_slot.h"
+#include "core/widgets/cooldown_dial.h"
+#include "engine/ui/touch_area.h"
+#include "framework/ui/base_ui_menu.h"
+
+namespace nine {
+
+struct WaveProgress;
+
+class ZombieMenu final : public BaseUIMenu {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override { playContent->SetActive(false); }
+
+  // --- Before play
+
+  void ShowSkillSpin();
+  void OpenSpinSkillButton();
+  void NotSpinItem();
+  void ActionSpinItemCompleted(ItemGameType item);
+
+  // --- Play
+
+  void PlayButtonClick();
+  void UpdateWaveProgress(const WaveProgress& wave);
+
+  Ref<Animator> uiAnimator;
+  Ref<TouchArea> playButtonEvent;
+  Ref<Node> playContent;
+  Ref<ItemSlot> itemSlot;
+  Ref<CooldownDial> skillCooldown;
+  Ref<Image> waveProgressImgValue;
+  Ref<Label> waveProgressText;
+  Ref<Image> waveProgressImgBoss;
+  std::vector<Sprite> imgBossSprite;
+
+  bool isPlay = false;
+  bool firstTimeShow = false;
+};
+
+}  // namespace nine

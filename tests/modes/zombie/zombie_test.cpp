@@ -1,0 +1,264 @@
+#include "engine/ui/image.h"
+#include "engine/ui/survey.h"
+#include "modes/combat/zombie/boss_zombie_controller.h"
+#include "modes/combat/zombie/zombie_controller.h"
+#include "modes/combat/zombie/zombie_mode_manager.h"
+#include "modes/support/finished_mode.h"
+
+namespace nine {
+namespace {
+
+using namespace playtest;
+using enum ItemGameType;
+using testing::Contains;
+using Kind = ZombieController::TypeZombie;
+
+constexpr int kSturdy = 1000;
+constexpr Vec2 kOpenGround{-3, 4.5f};
+
+// With no clock to beat, a day is the easier the sooner the garden is cleared.
+float Brevity() { return 1 / float(Time().Now()); }
+
+INSTANTIATE_TEST_SUITE_P(Zombie, FinishedMode,
+                         testing::Values(ModeRow{.mode = ModeGameType::ZombieAttack,
+                                                 .levels = 30,
+                                                 .revives = true,
+                                                 .hasWheel = true,
+                                                 .seeds = 5,
+                                                 .ease = Brevity,
+                                                 .keepsItem = true}));
+
+class ZombieTest : public ModeTest {
+ protected:
+  static ZombieModeManager& Manager() { return ZombieModeManager::Instance(); }
+  static CharacterZombieBase& Leader() { return Manager().Player(); }
+
+  static std::vector<Ref<ZombieBase>> Living() {
+    std::vector<Ref<ZombieBase>> zombies = World::Current().Scene().GetAllBelow<ZombieBase>();
+    std::erase_if(zombies, [](const auto& zombie) { return zombie->IsDead(); });
+    return zombies;
+  }
+
+  static void Slay(ZombieBase& zombie) {
+    if (const auto doll = zombie.node->Get<ZombieController>()) doll->SetType(Kind::Normal);
+    zombie.Hit(kSturdy);
+  }
+  static void SlayAll() {
+    for (const auto& zombie : Living()) Slay(*zombie);
+  }
+
+  void Play(const Attempt& attempt = {}) {
+    Start(ModeGameType::ZombieAttack, attempt);
+    driver->StepUntil([&] { return driver->TapWayOut(), FindButton("playButtonEvent").has_value(); }, 5);
+    driver->Tap("playButtonEvent");
+  }
+
+  // The leader on open ground, holding fire, and the first wave parked out of sight.
+  void Stage(ItemGameType skill = None) {
+    Play({.item = skill});
+    Leader().CharacterCanShoot(false);
+    Leader().node->SetPosition(kOpenGround);
+    driver->Step(1.2f);
+    for (const auto& zombie : Living()) {
+      zombie->SetFollowPlayer(false);
+      zombie->node->SetPosition({18, -9});
+    }
+  }
+
+  static ZombieController& Place(Vec2 fromLeader, Kind kind = Kind::Normal) {
+    auto& zombie =
+        *InstantiateAt("zombie/zombie", Leader().node->Position() + fromLeader).Get<ZombieController>();
+    zombie.SetType(kind);
+    zombie.SetHealth(kSturdy);
+    return zombie;
+  }
+
+  Ref<CharacterZombieBase> Recruit() {
+    const Ref<CharacterZombieBase> survivor = Manager().Stranded();
+    survivor->node->SetPosition(Leader().node->Position() + Vec2(1.5f, 0));
+    driver->Press(Key::Right, 0.3f);
+    return survivor;
+  }
+};
+
+// --- Waves
+
+TEST_F(ZombieTest, WavesShrinkByTheirNumberAndTheLastBringsTheBoss) {
+  Play({.level = 29});
+  Leader().SetReady(false);
+  const Box& bar = World::Current().Root().FindBelow("waveProgressImgValue")->Get<Image>()->GetBox();
+  for (int turn = 12; turn >= 0; --turn) {
+    SCOPED_TRACE(turn);
+    driver->StepUntil([&] { return bar.Width() < 0 || bar.Width() > 555 ? ADD_FAILURE(), true : false; },
+                      4.3f);
+    const auto [least, most] = turn == 12   ? std::pair(5, 5)
+                               : turn == 11 ? std::pair(30, 60)
+                               : turn > 5   ? std::pair(30, 42)
+                               : turn > 2   ? std::pair(16, 24)
+                                            : std::pair(5, turn == 0 ? 11 : 10);
+    EXPECT_THAT(int(Living().size()), testing::AllOf(testing::Ge(least), testing::Le(most)));
+    EXPECT_EQ(Living().front()->CurrentHealth(), turn / 3 + 3);
+    EXPECT_THAT(VisibleTexts(), Contains(fmt::format("DAY 30 : WAVE {}/13", 13 - turn)));
+    EXPECT_EQ(bool(World::Current().Scene().GetBelow<BossZombieController>()), turn == 0);
+    SlayAll();
+    driver->Frame();
+    EXPECT_GT(bar.Width(), 490);
+  }
+  driver->Until(kWinScreen, 3.2f);
+}
+
+TEST_F(ZombieTest, ZombiesKilledAsTheyComeOutNeitherEndAWaveEarlyNorOverrunTheBar) {
+  Play({.level = 5});
+  Leader().SetReady(false);
+  const Box& bar = World::Current().Root().FindBelow("waveProgressImgValue")->Get<Image>()->GetBox();
+  for (int slain = 0; slain < 4; ++slain) {
+    ASSERT_TRUE(driver->StepUntil([] { return !Living().empty(); }, 1));
+    SlayAll();
+  }
+  driver->Step(3);
+  ASSERT_EQ(Living().size(), 1u);
+  EXPECT_THAT(VisibleTexts(), Contains("DAY 6 : WAVE 1/4"));
+
+  // The bar still goes by that wave of one while the next comes out.
+  SlayAll();
+  driver->Step(1.7f);
+  Slay(*Living().front());
+  driver->Frame();
+  EXPECT_EQ(bar.Width(), 0);
+}
+
+TEST_F(ZombieTest, AReviveGoesOnWhenTheWaveFellWithTheSquad) {
+  for (const bool squadFellFirst : {true, false}) {
+    Stage();
+    if (squadFellFirst) Leader().CheckDead();
+    SlayAll();
+    Leader().CheckDead();
+    driver->Until(kLoseScreen, 3);
+    EXPECT_TRUE(Living().empty());
+    Revive();
+    ASSERT_TRUE(driver->StepUntil([] { return !Living().empty(); }, 2));
+    EXPECT_TRUE(Living().front()->IsChasing());
+  }
+}
+
+// --- The squad
+
+TEST_F(ZombieTest, ASurvivorIsPointedOutJoinsAndInheritsTheSkillWithItsCooldown) {
+  Stage(Tumble);
+  EXPECT_TRUE(World::Current().Root().Find("RescuePointer/badge")->IsActiveInTree());
+  const Ref<CharacterZombieBase> recruit = Recruit();
+  ASSERT_EQ(Manager().ListPlayer().size(), 2u);
+
+  driver->Press(Key::R);
+  Leader().CheckDead();
+  EXPECT_FALSE(Leader().IsDead()) << "struck in mid-roll";
+  driver->Step(1);
+  Leader().CheckDead();
+  ASSERT_EQ(&Leader(), recruit.Get());
+
+  driver->Press(Key::R);
+  EXPECT_EQ(TimesHeard("Dash"), 1);
+  driver->Step(2.1f);
+  const Vec2 before = recruit->node->Position();
+  driver->Tap("itemGameButton");
+  driver->Step(0.6f);
+  EXPECT_GT(Distance(before, recruit->node->Position()), 3);
+}
+
+TEST_F(ZombieTest, GunnersKeepTheirTargetAndPreferOneThatIsInViewAndNotUponThem) {
+  Stage();
+  const auto targetIs = [&](const ZombieBase* zombie) {
+    driver->Step(0.1f);
+    return Leader().Target().Get() == (zombie ? zombie->node : nullptr);
+  };
+  Place({17, 0});
+  EXPECT_TRUE(targetIs(nullptr));
+  EXPECT_TRUE(targetIs(&Place({1.5f, 0})));
+  ZombieController& far = Place({0, -5});
+  EXPECT_TRUE(targetIs(&far));
+  Place({-3, 0});
+  EXPECT_TRUE(targetIs(&far));
+
+  // Straight down, which only a blaster that turns can hit.
+  Leader().CharacterCanShoot(true);
+  driver->Step(2);
+  EXPECT_LE(far.CurrentHealth(), kSturdy - 5);
+}
+
+TEST_F(ZombieTest, TheSkillsShieldStopsOneBlowAndTheRevivesStopsAllForAWhile) {
+  Stage(Shield);
+  driver->Press(Key::R);
+  driver->Step(0.5f);
+  Leader().CheckDead();
+  Leader().CheckDead();
+  EXPECT_FALSE(Leader().IsDead());
+  driver->Step(0.3f);
+  Leader().CheckDead();
+  ASSERT_TRUE(Leader().IsDead());
+
+  Manager().Revive();
+  for (const auto& zombie : Living()) zombie->SetFollowPlayer(false);
+  for (int blow = 0; blow < 5; ++blow) {
+    Leader().CheckDead();
+    EXPECT_FALSE(Leader().IsDead());
+    driver->Step(1.05f);
+  }
+  Leader().CheckDead();
+  EXPECT_TRUE(Leader().IsDead());
+}
+
+TEST_F(ZombieTest, StrikingSkillsHurtWhatIsNearAndLeaveADeadCasterLying) {
+  for (const ItemGameType skill : {Hulk, Thor, Katana}) {
+    SCOPED_TRACE(NameOf(skill));
+    Stage(skill);
+    const ZombieController &near = Place({2.6f, 0}), &far = Place({8.5f, 0});
+    driver->Press(Key::R);
+    driver->Step(1.4f);
+    EXPECT_LE(near.CurrentHealth(), kSturdy - 7);
+    EXPECT_EQ(far.CurrentHealth(), kSturdy);
+
+    driver->Step(13);
+    driver->Press(Key::R);
+    driver->Step(0.4f);
+    Leader().CheckDead();
+    driver->Step(1.5f);
+    const Ref<Skeleton> body = Leader().node->GetBelow<Skeleton>();
+    EXPECT_TRUE(body->IsRunning());
+    EXPECT_EQ(body->Current().MoveName(), CharacterState::Die.front());
+  }
+}
+
+// --- Zombies
+
+TEST_F(ZombieTest, EveryEnemyFellsAGunnerWhoStandsAndMissesOneWhoRunsInTime) {
+  constexpr float kHumanReaction = 0.25f;
+  for (const char* enemy : {"zombie", "boss1", "boss2", "boss3", "boss4", "boss5"}) {
+    for (const bool runs : {false, true}) {
+      SCOPED_TRACE(testing::Message() << enemy << (runs ? ", running" : ", standing"));
+      Stage();
+      const auto zombie =
+          InstantiateAt(std::string("zombie/") + enemy, kOpenGround - Vec2(4, 0)).Get<ZombieBase>();
+      zombie->SetFollowPlayer(true);
+      ASSERT_TRUE(driver->StepUntil([&] { return !zombie->IsChasing(); }, 3));
+      driver->Step(kHumanReaction);
+      runs ? driver->Press(Key::Right, 1) : driver->Step(1);
+      EXPECT_NE(Leader().IsDead(), runs);
+      // The loss breaks off the attack, which must not leave its hitbox out.
+      for (const auto& hitbox : zombie->node->GetAllBelow<ZombieAttackCollider>())
+        EXPECT_FALSE(hitbox->IsRunning());
+    }
+  }
+}
+
+TEST_F(ZombieTest, AnExplodingZombieSparesNeitherSideWithinItsRing) {
+  Stage();
+  const ZombieController& bystander = Place({6, 0});
+  Place({4, 0}, Kind::Boom).Hit(kSturdy);
+  EXPECT_EQ(bystander.CurrentHealth(), kSturdy - 3);
+  EXPECT_FALSE(Leader().IsDead());
+  Place({-2.5f, 0}, Kind::Boom).Hit(kSturdy);
+  EXPECT_TRUE(Leader().IsDead());
+}
+
+}  // namespace
+}  // namespace nine
