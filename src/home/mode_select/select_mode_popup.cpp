@@ -8,7 +8,6 @@
 #include "core/flow/scene_load_manager.h"
 #include "core/level/level_manager.h"
 #include "core/level/mode_table.h"
-#include "engine/data/assets.h"
 #include "framework/ads/api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
@@ -26,13 +25,6 @@ constexpr std::array<const char*, kModeCount> kUnlockToasts{
     "RED, GREEN LIGHT UNLOCKED", "TUG OF WAR UNLOCKED", "GLASS BRIDGE UNLOCKED",  "DALGONA CANDY UNLOCKED",
     "MARBLES UNLOCKED",          "BATTLE UNLOCKED",     "ZOMBIE ATTACK UNLOCKED", "",
     "Run Vexlin UNLOCKED"};
-
-// Tells the player if this build lacks the mode's scene.
-bool CheckAvailable(ModeGameType mode) {
-  if (Assets().Has(fmt::format("scenes/{}.json", InfoOf(mode).scene))) return true;
-  ToastMgr::Show(fmt::format("{} is coming soon", InfoOf(mode).title));
-  return false;
-}
 
 // Only over the splash. A waiting level would take the panel's StartGame for its own.
 void SeeHeroOff() {
@@ -90,7 +82,7 @@ void SelectModePopup::SetScrollPos() {
 }
 
 void SelectModePopup::SelectModeButtonClick(ModeGameType mode) {
-  if (IsLeaving() || !CheckAvailable(mode)) return;
+  if (IsLeaving()) return;
   CardOf(mode).IsLocked() ? Unlock(CardOf(mode)) : Enter(mode);
 }
 
@@ -113,7 +105,6 @@ void SelectModePopup::Enter(ModeGameType mode) {
 
 void SelectModePopup::CloseButtonClick() {
   if (IsLeaving()) return;
-  if (!IsLevelReady() && !CheckAvailable(GameData::I().GameMode())) return;
   SeeHeroOff();
   scenery->Play("hide");
   CloseAnimated([this] { CheckClose(); });
