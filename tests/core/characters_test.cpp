@@ -124,6 +124,14 @@ TEST_F(CharactersTest, EveryHeroHasItsSkinsAndPicturesAndAnUnknownOneIsTheFirst)
   EXPECT_EQ(skeleton->RigName(), "heroes/taffy");
 }
 
+TEST_F(CharactersTest, BotsDealtCloseTogetherNeverLookAlikeAndEverySkinGetsItsTurn) {
+  std::vector<int> dealt(400);
+  std::ranges::generate(dealt, RandomBotId);
+  for (auto first = dealt.begin(); first + 8 <= dealt.end(); ++first)
+    ASSERT_EQ(std::count(first, first + 8, *first), 1);
+  for (int id = 2; id <= 11; ++id) EXPECT_NEAR(std::ranges::count(dealt, id), 40, 8) << id;
+}
+
 TEST_F(CharactersTest, ABotAvoidsThePlayersNumberAndThePlayersTagFollowsIt) {
   constexpr auto kTag = R"({ "components": { "WorldText": {}, "RandomId": { "txtname": "." } } })";
   const auto seedDrawing = [](int first) {

@@ -24,6 +24,14 @@ constexpr std::array<Hero, kHeroCount> kHeroes{{
     {"Zip", "heroes/zip", Skin::FlashPath},
 }};
 
+// How many others are dealt before a bot's skin can come up again.
+constexpr size_t kDealsBetweenTwins = 7;
+static_assert(kDealsBetweenTwins < Skin::BotSkinID.size());
+
+struct DealtBots {
+  std::vector<int> latest;  // Oldest first.
+};
+
 void Wear(Skeleton& skeleton, std::string skin, std::vector<std::string> addOns) {
   addOns.insert(addOns.begin(), std::move(skin));
   skeleton.SetSkins(std::move(addOns));
@@ -49,7 +57,14 @@ void DressAsPlayer(Skeleton& skeleton, std::vector<std::string> addOns) {
   DressAsHero(skeleton, GameData::I().SkinSelectedID(), std::move(addOns));
 }
 
-int RandomBotId() { return Utils::GetRandom(Skin::BotSkinID); }
+int RandomBotId() {
+  std::vector<int>& latest = PerRun<DealtBots>().latest;
+  std::vector<int> fresh(Skin::BotSkinID.begin(), Skin::BotSkinID.end());
+  for (const int id : latest) std::erase(fresh, id);
+
+  if (latest.size() == kDealsBetweenTwins) latest.erase(latest.begin());
+  return latest.emplace_back(Utils::GetRandom(fresh));
+}
 
 void DressAsBot(Skeleton& skeleton, int botId, std::vector<std::string> addOns) {
   Wear(skeleton, Skin::BotPath + std::to_string(botId), std::move(addOns));

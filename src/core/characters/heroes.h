@@ -27,7 +27,7 @@ void DressAsHero(Skeleton& skeleton, int skinId, std::vector<std::string> addOns
 // As the hero that the player has selected.
 void DressAsPlayer(Skeleton& skeleton, std::vector<std::string> addOns = {});
 
-// One of CharacterSkinPath::BotSkinID.
+// One of CharacterSkinPath::BotSkinID, but none of the last few given, so that neighbours are not twins.
 int RandomBotId();
 // Keeps its rig and its moves.
 void DressAsBot(Skeleton& skeleton, int botId, std::vector<std::string> addOns = {});

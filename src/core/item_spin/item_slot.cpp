@@ -30,6 +30,13 @@ void ItemSlot::ShowItem(ItemGameType item) {
   itemGameButton->node->SetActive(true);
 }
 
+void ItemSlot::SettleItem(ItemGameType item) {
+  ShowItem(item);
+  itemGameButton->node->SetPosition(posItemGame->Position());
+  itemGameButton->node->SetScale(1);
+  itemGameButton->SetEnabled(true);
+}
+
 Routine ItemSlot::FlyItemButton(ItemGameType item) {
   const Ref<Node> itemGameRect = itemGameButton->node;
   ShowItem(item);

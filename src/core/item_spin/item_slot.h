@@ -16,6 +16,8 @@ class ItemSlot final : public Component {
 
   // In its place at once. An item that has no name and icon, such as None, changes nothing.
   void ShowItem(ItemGameType item);
+  // As ShowItem, and ends a flight that was cut short by hiding the slot.
+  void SettleItem(ItemGameType item);
   // Shows it large in the middle of the screen and flies it to its place. It cannot be pressed until it
   // lands.
   Routine FlyItemButton(ItemGameType item);

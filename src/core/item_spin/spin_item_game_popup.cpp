@@ -45,6 +45,10 @@ void SpinItemGamePopup::OnDisable() {
   if (CurrentModeInfo().playsUnderBanner) API::Instance().ShowBanner();
 }
 
+void SpinItemGamePopup::Withdraw() {
+  if (closeButton->node->IsActive()) Pop();
+}
+
 void SpinItemGamePopup::CheckEnable() {
   const bool isFree = !GameData::I().UsedFreeItemSpin(GameData::I().GameMode());
   diamondSpinText->SetText(std::to_string(DiamondSpin()));

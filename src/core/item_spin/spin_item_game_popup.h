@@ -13,6 +13,9 @@ class SpinItemGamePopup final : public BaseUIMenu {
  public:
   void Describe(Fields& fields) override;
 
+  // Takes the offer back. A wheel that is already turning stays, to give its prize.
+  void Withdraw();
+
  private:
   void OnStart() override;
   void OnEnable() override;

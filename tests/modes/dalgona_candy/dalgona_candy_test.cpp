@@ -48,10 +48,14 @@ class DalgonaCandy : public ModeTest {
     return driver->StepUntil([&] { return Manager().GameplayState() == state; }, seconds);
   }
 
-  void PickATin() {
+  void OpenATin() {
     driver->TapAt(Centre());
     driver->TapAt(Centre());
     ASSERT_TRUE(Reaches(State::MoveNeedle));
+  }
+
+  void PickATin() {
+    OpenATin();
     if (IsOpen(GlobalUIInfo::SpinItemGamePopup)) driver->TapWhenReady("closeButton");
   }
 
@@ -229,12 +233,27 @@ TEST_F(DalgonaCandy, ExtraTimeDoesNotLeaveTheNeedlePressed) {
   EXPECT_EQ(Gauge(), gauge);
 }
 
-TEST_F(DalgonaCandy, AnItemThatLandsAfterTheResultLeavesTheClockStopped) {
-  StartTracing();
-  Clock().EndCountDown();
-  Manager().SpinItemGameCompleted(MoreTime);
-  driver->Until(kLoseScreen, 10);
-  EXPECT_EQ(Clock().TimeCountDown(), 0);
+TEST_F(DalgonaCandy, TimeRunningOutClosesTheWheelButAPrizeOnItsWayIsKeptForTheRevive) {
+  for (const std::optional<float> turned : {std::optional<float>(), {0.1f}, {3.f}}) {
+    SCOPED_TRACE(turned.value_or(-1));
+    Start(kMode, {.level = 3});
+    OpenATin();
+    ASSERT_TRUE(IsOpen(GlobalUIInfo::SpinItemGamePopup));
+    if (turned) {
+      driver->TapWhenReady("spinButton");
+      driver->Step(*turned);
+    }
+    Clock().EndCountDown();
+    EXPECT_EQ(IsOpen(GlobalUIInfo::SpinItemGamePopup), turned.has_value());
+    driver->Until(kLoseScreen, 10);
+    EXPECT_FALSE(Clock().IsTicking());
+
+    Revive();
+    driver->Step(2);
+    EXPECT_FALSE(CanvasManager::IsPopupShown());
+    EXPECT_EQ(bool(FindButton("itemGameButton")), turned.has_value());
+    EXPECT_EQ(bool(FindButton("openSpinSkillButton")), !turned);
+  }
 }
 
 }  // namespace

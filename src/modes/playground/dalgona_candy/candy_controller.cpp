@@ -133,9 +133,13 @@ void CandyController::DisabledSilks() {
   for (const BreakApart& piece : listBreakApart) piece.silkTarget->SetActive(false);
 }
 
-Routine CandyController::ActiveHammer() {
+void CandyController::ActiveHammer() {
   hammer->SetActive(true);
   hammerGrip->RotateTo(kHammerAngle, kHammerSwing).Loop(Tween::Repeat::Yoyo);
+  SetHammerPos();
+}
+
+Routine CandyController::SetHammerPos() {
   for (int index = 0; index < std::ssize(listBreakApart); ++index) {
     hammer->SetLocalPosition(listBreakApart[index].silkStartPoint);
     co_await Seconds(kBeat);

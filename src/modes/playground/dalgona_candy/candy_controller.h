@@ -40,7 +40,7 @@ class CandyController final : public Component {
 
   // Each breaks off every piece and posts Win.
   Routine SilkMove();
-  Routine ActiveHammer();
+  void ActiveHammer();
   void DisabledSilks();
 
  private:
@@ -49,6 +49,7 @@ class CandyController final : public Component {
   void AddPiece(const Contour& contour);
   void SetCracked(bool cracked);
   void SilkPull();
+  Routine SetHammerPos();
 
   CandyShape shape;
   Prefab segmentPrefab;

@@ -2,6 +2,7 @@
 
 #include "core/data/game_data.h"
 #include "core/flow/global_ui_info.h"
+#include "core/item_spin/spin_item_game_popup.h"
 #include "engine/ui/canvas.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/ui/canvas_manager.h"
@@ -18,6 +19,12 @@ using GamePlayState = CandyModeGameManager::GamePlayState;
 
 CandyModeGameManager& Manager() { return CandyModeGameManager::Instance(); }
 const LevelGameCandyInfo& CurrentLevelInfo() { return Manager().CurrentLevelInfo(); }
+
+// The clock runs on behind the wheel that opens by itself, and so may run out there.
+void WithdrawTheWheel() {
+  if (const Ref<BaseUIMenu> wheel = CanvasManager::IsSpecificUIShown(GlobalUIInfo::SpinItemGamePopup))
+    wheel->node->Get<SpinItemGamePopup>()->Withdraw();
+}
 
 }  // namespace
 
@@ -36,19 +43,23 @@ void CandyMenu::Describe(Fields& fields) {
 }
 
 void CandyMenu::OnStart() {
-  currentLineSpeed = CurrentLevelInfo().speedMoveArrow;
-  nextTurnChangeSpeed = CurrentLevelInfo().turnValueToInscreaseSpeedArrow;
-
+  GetLevelData();
   playButtonEvent->pressed.Connect(this, &CandyMenu::PlayButtonEventDown);
   playButtonEvent->released.Connect(this, &CandyMenu::PlayButtonEventUp);
   BindItemSlot();
   ListenToManager();
 
+  RegisterListener(this, EventID::EndTimeCountdown, [] { WithdrawTheWheel(); });
   RegisterListener(this, EventID::Lose, &CandyMenu::StopAtResult);
   RegisterListener(this, EventID::Win, [this] {
     StopAtResult();
     playContent->SetActive(false);
   });
+}
+
+void CandyMenu::GetLevelData() {
+  currentLineSpeed = CurrentLevelInfo().speedMoveArrow;
+  nextTurnChangeSpeed = CurrentLevelInfo().turnValueToInscreaseSpeedArrow;
 }
 
 void CandyMenu::ListenToManager() {
@@ -62,6 +73,7 @@ void CandyMenu::ListenToManager() {
   manager.actionGameplayStateBreakApart.Connect(this, &CandyMenu::GameplayStateBreakApart);
   manager.actionCheckZoneSuccess.Connect(this, &CandyMenu::CheckZoneSuccess);
   manager.actionNextApart.Connect(this, &CandyMenu::SetNextBreakApart);
+  manager.tongueActive.Connect(this, &CandyMenu::TongueItemButtonClick);
   manager.actionShowCutScene.Connect(this, [this](bool shown) { controls->SetActive(!shown); });
   manager.actionRevive.Connect(this, &CandyMenu::Revive);
 }
@@ -96,6 +108,7 @@ void CandyMenu::StopAtResult() {
 
 void CandyMenu::Revive() {
   isCanClickPlay = true;
+  itemSlot->SettleItem(Manager().CurrentItemGame());  // The cut-scene may have caught it in flight.
   if (Manager().GameplayState() == GamePlayState::BreakCandyPart) return MoveLine();
   itemSlot->ShowSpinButton(Manager().CurrentItemGame() == ItemGameType::None);
 }
@@ -157,10 +170,14 @@ void CandyMenu::CheckZoneSuccess() {
 
 void CandyMenu::SetNextBreakApart() {
   ++currentTurn;
-  timingBar->SetZone(timingBar->RandomZone(CurrentLevelInfo(), kZoneMargin));
+  ChangeSizeSafeArea();
   SetSpeedLine();
   MoveLine();
   isCanClickPlay = true;
+}
+
+void CandyMenu::ChangeSizeSafeArea() {
+  timingBar->SetZone(timingBar->RandomZone(CurrentLevelInfo(), kZoneMargin));
 }
 
 void CandyMenu::SetSpeedLine() {
@@ -192,5 +209,7 @@ void CandyMenu::UseItem() {
   if (Manager().IsLose()) return itemSlot->ShowItem(Manager().CurrentItemGame());  // Kept for after a revive.
   Manager().UseItemGame();
 }
+
+void CandyMenu::TongueItemButtonClick() { Manager().ItemSkipPhaseNeedle(); }
 
 }  // namespace nine

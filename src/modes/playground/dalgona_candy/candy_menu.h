@@ -13,6 +13,7 @@ class CandyMenu final : public PlaygroundItemMenu {
 
  private:
   void OnStart() override;
+  void GetLevelData();
   void ListenToManager();
 
   // --- The play area
@@ -40,6 +41,7 @@ class CandyMenu final : public PlaygroundItemMenu {
   void CheckZoneSuccess();
   void CheckZoneSuccessDone() { PlayButtonEventUp(); }
   void SetNextBreakApart();
+  void ChangeSizeSafeArea();
   void SetSpeedLine();
 
   // --- Items
@@ -47,6 +49,7 @@ class CandyMenu final : public PlaygroundItemMenu {
   void ShowSkillSpin() override;
   void CarryOnAfterSpin() override;
   void UseItem() override;
+  void TongueItemButtonClick();
 
   Ref<Node> controls;  // All that a cut-scene hides.
   Ref<Node> tapToPlayText;

@@ -89,9 +89,7 @@ void CandyModeGameManager::UseItemGame() {
   switch (TakeItem()) {
     case ItemGameType::MoreTime: Countdown()->AddTime(kMoreTime); break;
     case ItemGameType::EatCandy: HulkSKill(); break;
-    case ItemGameType::Tongue:
-      if (gameplayState == GamePlayState::MoveNeedle) nextStep = SkipPhaseNeedle();
-      break;
+    case ItemGameType::Tongue: tongueActive.Emit(); break;
     case ItemGameType::SilkCandy:
       PutDownTools();
       currentCandyController->SilkMove();
@@ -102,6 +100,10 @@ void CandyModeGameManager::UseItemGame() {
       break;
     default: break;
   }
+}
+
+void CandyModeGameManager::ItemSkipPhaseNeedle() {
+  if (!IsDecided() && gameplayState == GamePlayState::MoveNeedle) nextStep = SkipPhaseNeedle();
 }
 
 // --- The tins
@@ -122,9 +124,12 @@ void CandyModeGameManager::CheckSelectedCandySlot() {
   actionCandySlotSelected.Emit();
 }
 
-Routine CandyModeGameManager::ActionCandySlotMoveCenter() {
+void CandyModeGameManager::ActionCandySlotMoveCenter() {
   RandomCandy();
-  co_await Seconds(kLidOff);
+  After(kLidOff, [this] { WaitMoveNeedle(); });
+}
+
+void CandyModeGameManager::WaitMoveNeedle() {
   gameplayState = GamePlayState::MoveNeedle;
   needleController->node->SetActive(true);
   needleController->SetCanMove(true);
@@ -156,10 +161,12 @@ void CandyModeGameManager::CheckNeedleMoveTriggerSegment() {
   if (isOffTheLine) actionFailProgressWrong.Emit();
 }
 
+void CandyModeGameManager::NeedleClickCanMove(bool value) { needleController->SetClickCanMove(value); }
+
 void CandyModeGameManager::NeedleMove(bool value) {
   isPointDown = value;
   if (!needleController) return;
-  needleController->SetClickCanMove(value);
+  NeedleClickCanMove(value);
   value ? needleController->Move() : needleController->StopMove();
 }
 
@@ -240,6 +247,10 @@ Routine CandyModeGameManager::Win() {
   Countdown()->StopCountdown();
   NeedleMove(false);
   co_await Seconds(kBeforeWinScene);
+  ShowCutSceneWin();
+}
+
+Routine CandyModeGameManager::ShowCutSceneWin() {
   currentCandyController->DisabledSilks();
   co_await CoverForCutScene();
   co_await cutScene->ShowWin(candyType);
@@ -262,8 +273,12 @@ Routine CandyModeGameManager::Lose() {
   nextStep.Stop();
   Countdown()->StopCountdown();
   NeedleMove(false);
-  if (gameplayState == GamePlayState::MoveNeedle) currentCandyController->Fail();
+  if (gameplayState == GamePlayState::MoveNeedle) BreakCandyFail();
   co_await Seconds(kBeforeLoseScene);
+  CutSceneLose();
+}
+
+Routine CandyModeGameManager::CutSceneLose() {
   actionSetWarning.Emit(false);
   co_await CoverForCutScene();
   co_await cutScene->ShowLose(gameplayState == GamePlayState::BreakCandyPart);

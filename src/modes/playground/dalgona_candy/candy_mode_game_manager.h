@@ -41,6 +41,8 @@ class CandyModeGameManager final : public ModeManager<CandyModeGameManager, Mode
   // A press or a release of the play area.
   void CheckClick(bool isClick);
   void UseItemGame();
+  // The tongue: licks the whole line out, if it is still being traced.
+  void ItemSkipPhaseNeedle();
   void SetRevive() { isPlayGame = true; }
   // Does nothing between the phases, where the clock stands still.
   void ContinueCountdown();
@@ -54,6 +56,7 @@ class CandyModeGameManager final : public ModeManager<CandyModeGameManager, Mode
   Signal<> actionGameplayStateBreakApart;
   Signal<> actionCheckZoneSuccess;  // To be answered in isZoneSuccess.
   Signal<> actionNextApart;
+  Signal<> tongueActive;
   Signal<bool> actionShowCutScene;
   Signal<> actionRevive;
 
@@ -67,12 +70,14 @@ class CandyModeGameManager final : public ModeManager<CandyModeGameManager, Mode
   // --- The tins
 
   void CheckSelectedCandySlot();
-  Routine ActionCandySlotMoveCenter();
+  void ActionCandySlotMoveCenter();
   void RandomCandy();
+  void WaitMoveNeedle();
 
   // --- Tracing
 
   void CheckNeedleMoveTriggerSegment();
+  void NeedleClickCanMove(bool value);
   void NeedleMove(bool value);
   void ReduceSegement(Ref<Node> transSegment);
   void PutDownTools();
@@ -88,8 +93,11 @@ class CandyModeGameManager final : public ModeManager<CandyModeGameManager, Mode
   // --- The end
 
   Routine Win();
+  Routine ShowCutSceneWin();
   Routine HulkSKill();
   Routine Lose();
+  void BreakCandyFail() { currentCandyController->Fail(); }
+  Routine CutSceneLose();
   Wait CoverForCutScene();
   void EndCountdown();
   void OnRevive() override;

@@ -1,5 +1,6 @@
 #include "modes/playground/dalgona_candy/cut_scene.h"
 
+#include "core/characters/hero_ids.h"
 #include "core/characters/heroes.h"
 #include "core/data/game_data.h"
 #include "framework/audio/audio_manager.h"
@@ -14,9 +15,6 @@ constexpr float kLinger = 1.5f;
 constexpr float kBeforeTheShot = 0.5f;
 constexpr float kCorkFlight = 0.5f;
 
-constexpr int kTaffy = 0;
-constexpr int kRivet = 3;
-constexpr int kBoulder = 4;
 constexpr float kBoulderScale = 1.2f;
 constexpr Vec2 kShadowOfTheFallen{-0.5f, 0};
 
@@ -27,8 +25,8 @@ constexpr std::array<std::string_view, kCandyTypeCount> kWinMoves{
 // Two heroes lose in a way of their own.
 std::string GetPrefix() {
   switch (GameData::I().SkinSelectedID()) {
-    case kTaffy: return "luffy_";
-    case kRivet: return "Ironman_";
+    case hero_id::kTaffy: return "luffy_";
+    case hero_id::kRivet: return "Ironman_";
     default: return "";
   }
 }
@@ -55,7 +53,7 @@ void CutScene::Open() {
 
 void CutScene::SetSkin(int id) {
   DressAsHero(*mainSkeleton, id);
-  if (id == kBoulder) node->SetScale(kBoulderScale);
+  if (id == hero_id::kBoulder) node->SetScale(kBoulderScale);
 }
 
 Routine CutScene::ShowWin(CandyType shape) {

@@ -1,5 +1,6 @@
 #include "modes/playground/dalgona_candy/needle_controller.h"
 
+#include "core/characters/hero_ids.h"
 #include "core/data/game_data.h"
 #include "engine/camera/view.h"
 #include "engine/input/input.h"
@@ -11,12 +12,6 @@ namespace {
 
 constexpr float kTipRadius = 0.05f;
 constexpr float kRestingGap = 0.1f;
-
-// The heroes who bring a tool of their own, by skin id.
-constexpr int kTaffy = 0;
-constexpr int kSmudge = 2;
-constexpr int kRivet = 3;
-constexpr int kZip = 10;
 
 }  // namespace
 
@@ -36,12 +31,13 @@ void NeedleController::Describe(Fields& fields) {
   fields.Required("thread", thread);
 }
 
+// Four heroes bring a tool of their own.
 void NeedleController::OnCreate() {
   switch (GameData::I().SkinSelectedID()) {
-    case kTaffy: return luffyHand->SetActive(true);
-    case kSmudge: needleDoAnimation = kunaiDoAnimation; return narutoKunai->SetActive(true);
-    case kRivet: return ironmanHand->SetActive(true);
-    case kZip: return flashHand->SetActive(true);
+    case hero_id::kTaffy: return luffyHand->SetActive(true);
+    case hero_id::kSmudge: needleDoAnimation = kunaiDoAnimation; return narutoKunai->SetActive(true);
+    case hero_id::kRivet: return ironmanHand->SetActive(true);
+    case hero_id::kZip: return flashHand->SetActive(true);
     default: return normalNeedle->SetActive(true);
   }
 }

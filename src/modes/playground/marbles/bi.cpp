@@ -16,6 +16,7 @@ constexpr float kCrawl = 0.25f;
 constexpr float kSilentKnock = 1.5f;
 
 constexpr float kLevelGround = 0.999f;  // The least y of its normal.
+constexpr float kMattressGive = 0.04f;
 constexpr float kDustSeconds = 0.7f;
 
 }  // namespace
@@ -51,7 +52,7 @@ void Bi::OnCollisionEnter(const Collision& collision) {
   const bool isWall = collision.other.HasTag("BoxBi");
   if (collision.speed > kSilentKnock) Shot(isWall ? "MarbleBoing" : "MarbleClick");
   if (isWall) {
-    collision.other.node->Punch(0.04f);
+    collision.other.node->Punch(kMattressGive);
   } else if (!checkedNem) {
     Land(collision);
   }

@@ -113,7 +113,7 @@ void GameBiMenu::SetBi() { playerTurn ? Manager().SetBiPlayer() : Manager().SetB
 
 void GameBiMenu::CheckTurn() {
   canTouch = true;
-  if (playerTurn) stepInTurn == Step::Aiming ? Quay() : Amount();
+  if (playerTurn) stepInTurn == Step::Aiming ? StartTurn1() : StartTurn2();
 }
 
 void GameBiMenu::NextTurn() {
@@ -146,7 +146,7 @@ void GameBiMenu::ControllClick() {
   if (!Manager().IsInPlay() || !canTouch || !playerTurn || stepInTurn == Step::Thrown) return;
   if (stepInTurn == Step::Aiming) {
     canUp = Press::Down;
-    upHand = After(kLongPress, [this] { canUp = Press::Held; });
+    upHand = After(kLongPress, [this] { UpHand(); });
     return CheckOnPress();
   }
   upHand.Cancel();

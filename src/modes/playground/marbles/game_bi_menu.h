@@ -35,6 +35,8 @@ class GameBiMenu final : public PlaygroundMenu {
   void ShowUI();
   void SetBi();
   void CheckTurn();
+  void StartTurn1() { Quay(); }
+  void StartTurn2() { Amount(); }
   void NextTurn();
   void PutControlsAway();
 
@@ -43,6 +45,7 @@ class GameBiMenu final : public PlaygroundMenu {
   void Quay();    // Swings the needle.
   void Amount();  // Fills and empties the bar.
   void ControllClick();
+  void UpHand() { canUp = Press::Held; }
   void CheckOnPress();
   void BotNem();
   void CallBotNem();
