@@ -122,6 +122,21 @@ TEST_F(DalgonaCandy, AHurriedHandCracksTheUmbrella) {
   EXPECT_TRUE(Manager().IsLose());
 }
 
+TEST_F(DalgonaCandy, AShortGapLeftInTheLineIsRingedEvenAcrossItsStart) {
+  StartTracing();
+  const auto segments = Manager().Candy()->Segments();
+  const auto isRinged = [](const auto& segment) { return segment->node->Find("missedMark")->IsActive(); };
+  for (size_t index = 2; index + 1 < segments.size(); ++index) {
+    if (index < 10 || index > 40) segments[index]->TriggerSegment();
+  }
+  Manager().Candy()->MarkGaps();
+  EXPECT_TRUE(isRinged(segments.front()));
+  EXPECT_EQ(std::ranges::count_if(segments, isRinged), 1);
+
+  Manager().Candy()->ChangeAllSegmentColor();
+  EXPECT_EQ(std::ranges::count_if(segments, isRinged), 0);
+}
+
 TEST_F(DalgonaCandy, TheNeedleKeepsItsGripAndMayRestOnWhatItHasTraced) {
   StartTracing();
   const Vec2 start = NeedlePlace();

@@ -14,6 +14,7 @@ constexpr float kBeat = 0.5f;
 constexpr float kSilkPullDelay = 2;
 constexpr float kHammerSwing = 0.1f;
 
+constexpr size_t kLongestGap = 12;  // In segments. Anything longer shows well enough by itself.
 constexpr float kPieceTravel = 1.15f;
 constexpr float kGripFromRim = 0.4f;
 constexpr float kOutOfSight = 14;
@@ -77,6 +78,19 @@ void CandyController::AddPiece(const Contour& contour) {
 }
 
 // --- By hand
+
+void CandyController::MarkGaps() {
+  const size_t count = listSegment.size();
+  const auto isTraced = [&](size_t index) { return listSegment[index % count]->IsTraced(); };
+  std::vector<bool> marked(count);
+  for (size_t before = 0; before < count; ++before) {
+    if (!isTraced(before)) continue;
+    size_t gap = 0;
+    while (!isTraced(before + 1 + gap)) ++gap;
+    if (gap > 0 && gap <= kLongestGap) marked[(before + 1 + gap / 2) % count] = true;
+  }
+  for (size_t index = 0; index < count; ++index) listSegment[index]->ShowMissed(marked[index]);
+}
 
 void CandyController::ChangeAllSegmentColor() {
   for (const auto& segment : listSegment) segment->TriggerSegment();

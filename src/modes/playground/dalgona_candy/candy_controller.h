@@ -28,6 +28,8 @@ class CandyController final : public Component {
   // In the order of breaking.
   const std::vector<BreakApart>& Pieces() const { return listBreakApart; }
 
+  // Rings each short stretch that lies untraced between traced ones. A cut corner is easily overlooked.
+  void MarkGaps();
   void ChangeAllSegmentColor();
   // Lets the cracks between the pieces show.
   void Loosen() { unbroken->SetActive(false); }

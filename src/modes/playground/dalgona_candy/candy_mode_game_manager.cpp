@@ -172,6 +172,7 @@ void CandyModeGameManager::NeedleMove(bool value) {
 
 void CandyModeGameManager::ReduceSegement(Ref<Node> transSegment) {
   tranSegmentLast = transSegment;
+  currentCandyController->MarkGaps();
   if (--totalSegmentOfCandy == 0) nextStep = ChangeBreakCandyPart();
 }
 
