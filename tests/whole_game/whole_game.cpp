@@ -31,6 +31,8 @@ bool TapTowardsHub(Driver& driver) {
   return std::ranges::any_of(kButtons, [&](const char* button) { return TapIfThere(driver, button); });
 }
 
+bool IsOnHub() { return IsHubOpen() && !SceneLoadManager::Instance().IsLoading(); }
+
 bool IsLevelWaiting() {
   const Ref<LevelManager> level = LevelManager::Current();
   return level && !level->IsDecided() && !CanvasManager::IsPopupShown() &&
@@ -53,9 +55,9 @@ void GoToHub(Driver& driver) {
   bool hasTriedSettings = false;
   for (int turn = 0; turn < kMostTurns; ++turn, driver.Step(0.5f)) {
     SkipAdvert(driver);
-    if (IsHubOpen() && !SceneLoadManager::Instance().IsLoading()) {
+    if (IsOnHub()) {
       driver.Step(1);  // It may be on its way out.
-      if (IsHubOpen() && !SceneLoadManager::Instance().IsLoading()) return driver.Hub();
+      if (IsOnHub()) return driver.Hub();
     } else if (TapTowardsHub(driver)) {
       hasTriedSettings = false;
     } else if (!IsLevelWaiting()) {

@@ -1,4 +1,6 @@
 // The driver's way through the hub, by taps alone.
+#include <fmt/format.h>
+
 #include "core/flow/global_ui_info.h"
 #include "core/flow/scene_load_manager.h"
 #include "core/level/mode_table.h"
@@ -37,8 +39,8 @@ void TapCoverAway(Driver& driver) {
 }  // namespace
 
 void Driver::TapWayOut() {
-  constexpr std::array kWaysOut{"okButton", "getstkinBtn",    "claimButton", "closeButton",
-                                "closeBtn", "noThanksButton", "resumeButton"};
+  constexpr std::array kWaysOut{"okButton", "nothankButton", "getstkinBtn",    "claimButton", "closeButton",
+                                "closeBtn", "noThanksButton", "resumeButton", "btnGetMore", "btnGet", "getSkinBtn"};
   for (const char* name : kWaysOut) {
     if (const std::optional<Vec2> pixel = FindButton(name)) return TapAt(*pixel);
   }
@@ -51,7 +53,7 @@ void Driver::Hub() {
     Step(kGlanceSeconds);
     if (wasClear && IsHubClear()) return;
   }
-  throw Failure("the hub is not open, or stays covered");
+  throw Failure("the hub is not open, or stays covered; open are [{}]", fmt::join(OpenScreens(), ", "));
 }
 
 void Driver::Enter(int number) {

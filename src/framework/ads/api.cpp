@@ -1,5 +1,7 @@
 #include "framework/ads/api.h"
 
+#include <algorithm>
+
 #include "engine/device/device.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/analytics/tracking_manager.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr char kApiKey[] = "api_infor";
 constexpr float kInitRetrySeconds = 5;
+constexpr float kLongestCoverSeconds = 10;  // Nothing can be tapped under it, whatever the remote record asks.
 constexpr int kWinsPerReviewPrompt = 5;
 
 }  // namespace
@@ -108,7 +111,7 @@ void API::HideBanner() {
 Routine API::ShowLoading(Callback<> onClosed) {
   BeginAdBreak();
   CountCovers(+1);
-  co_await RealSeconds(apiInfor.timeLoading);
+  co_await RealSeconds(std::min(apiInfor.timeLoading, kLongestCoverSeconds));
   CountCovers(-1);
   EndAdBreak();
   onClosed();

@@ -219,7 +219,7 @@ void SpinManager::CloseClick() {
 // The game was killed between a spin and its payment.
 void SpinManager::ShowUnpaidPrize() {
   const int sector = Preferences().GetInt(kOwedSectorKey, kNoSector);
-  if (sector == kNoSector) return;
+  if (sector < 0 || sector >= kSectorCount) return;
   owed = PrizeAt(sector);
   justFreeSpin = Preferences().GetInt(kOwedFreeKey) != 0;
   ShowReward();
