@@ -87,12 +87,15 @@ Footprint Measure(const Driver& driver) {
   const World& world = World::Current();
   return {.nodes = world.NodeCount(),
           .listeners = world.sceneLoaded.Count() + world.sceneUnloaded.Count() + Audio().played.Count() +
-                       CanvasManager::EventOnMenuPushed().Count() + CanvasManager::EventOnMenuPopped().Count(),
+                       CanvasManager::EventOnMenuPushed().Count() +
+                       CanvasManager::EventOnMenuPopped().Count(),
           .bytes = HeapBytes() - BytesIn(driver.Sounds()) - BytesIn(driver.Events())};
 }
 
 // Ten changes of scene: each mode, left in the middle of play, and then the hub over the first.
+// Every tour has the same luck, so that a later one calls for nothing new.
 void TourTheModes(Driver& driver) {
+  Random() = driver.Dice() = Generator();
   constexpr float kSecondsOfPlay = 4;
   for (const ModeGameType mode : kAllModes) {
     GameData::I().SetUnlocked(mode, true);
@@ -108,8 +111,8 @@ void TourTheModes(Driver& driver) {
 }
 
 TEST(LongSitting, HoldsNoMoreAfterTwoHundredScenesThanAfterTwenty) {
-  // Lists keep the room they once needed, and chance may yet call for a look that has not been loaded.
-  constexpr int64_t kSlackBytes = 128 * 1024;
+  // Lists keep the room they once needed.
+  constexpr int64_t kSlackBytes = 24 * 1024;
   SoundGame game({});
   game.driver.Hub();
   for (int tour = 0; tour < 2; ++tour) TourTheModes(game.driver);

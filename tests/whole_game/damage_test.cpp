@@ -32,7 +32,8 @@ json OddValueLike(const json& value, Generator& dice) {
   if (value.is_boolean()) return dice.Chance(0.5f);
   if (value.is_number_float()) return AnyOf(json{0.0, -1.0, 1e-30, 3e38, -3e38, 1e300}, dice);
   if (value.is_number()) return AnyOf(json{0, -1, 1, 7, 11, 24, 1000, INT_MAX, INT_MIN, INT_MAX - 1}, dice);
-  return AnyOf(json{"", "{}%s\n", "31-12-9999 23:59:59", "01-01-0001 00:00:00", std::string(3000, '9')}, dice);
+  return AnyOf(json{"", "{}%s\n", "31-12-9999 23:59:59", "01-01-0001 00:00:00", std::string(3000, '9')},
+               dice);
 }
 
 void DamageValues(json& value, Damage damage, Generator& dice) {
@@ -77,7 +78,8 @@ std::string PreferencesFile(Damage damage, Generator& dice) {
   return Damaged(json::parse(R"({
     "first_open": 0, "FirstOpenMoreGame": 1, "ShowedATT": 1, "IsRated": 0, "RateUs": 0, "WinCount": 4,
     "PlayedDay": 2, "StartDay": "0", "StartVersion": 1, "SpinOwedSector": 3, "SpinOwedFree": 1,
-    "SkinProgress0": 1, "SkinProgress1": 1, "levelIndex": 2, "WinLevel_3": 1, "RGLTimePlay": 61.5 })"), damage, dice);
+    "SkinProgress0": 1, "SkinProgress1": 1, "levelIndex": 2, "WinLevel_3": 1, "RGLTimePlay": 61.5 })"),
+                 damage, dice);
 }
 
 std::string RemoteFile(Damage damage, Generator& dice) {
@@ -114,8 +116,9 @@ void Prepare(const platform::TemporaryFolder& folder, const DataFile& file, Dama
 
 void OpenTheHubsScreens(Driver& driver) {
   using namespace GlobalUIInfo;
-  for (const std::string_view screen : {SettingPopup, SkinPopup, SpinPopup, PiggyPopup, DecorPopup, DecorShopPopup,
-                                        NotEnoughCoinPopup, FreeGiftPopup, DailyRewardPopup, NewSkinPopup}) {
+  for (const std::string_view screen :
+       {SettingPopup, SkinPopup, SpinPopup, PiggyPopup, DecorPopup, DecorShopPopup, NotEnoughCoinPopup,
+        FreeGiftPopup, DailyRewardPopup, NewSkinPopup}) {
     SCOPED_TRACE(screen);
     GoToHub(driver);
     EXPECT_TRUE(CanvasManager::Push(screen));

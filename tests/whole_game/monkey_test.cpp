@@ -77,7 +77,9 @@ void StartAnyLevel(Driver& driver, ModeGameType mode) {
     WinItem(driver, AnyOf(WheelPiecesOf(mode, hero), dice).itemInfo.itemGameType);
 }
 
-bool IsPlaying(ModeGameType mode) { return World::Current().SceneName() == InfoOf(mode).scene && !IsHubOpen(); }
+bool IsPlaying(ModeGameType mode) {
+  return World::Current().SceneName() == InfoOf(mode).scene && !IsHubOpen();
+}
 
 // Alone it would never get far into a level, so now and then the pilot takes a turn.
 void MonkeyThroughALevel(Driver& driver, ModeGameType mode) {

@@ -27,7 +27,8 @@ bool TapIfThere(Driver& driver, std::string_view button) {
 }
 
 bool TapTowardsHub(Driver& driver) {
-  constexpr std::array kButtons{"homeButton", "loseItBtn", "btnReplay", "btnReplayNewMode", "selectModePopup"};
+  constexpr std::array kButtons{"homeButton", "loseItBtn", "btnReplay", "btnReplayNewMode",
+                                "selectModePopup"};
   return std::ranges::any_of(kButtons, [&](const char* button) { return TapIfThere(driver, button); });
 }
 

@@ -39,8 +39,10 @@ void TapCoverAway(Driver& driver) {
 }  // namespace
 
 void Driver::TapWayOut() {
-  constexpr std::array kWaysOut{"okButton", "nothankButton", "getstkinBtn",    "claimButton", "closeButton",
-                                "closeBtn", "noThanksButton", "resumeButton", "btnGetMore", "btnGet", "getSkinBtn"};
+  constexpr std::array kWaysOut{"okButton", "nothankButton",  "getstkinBtn",  "claimButton", "closeButton",
+                                "closeBtn", "noThanksButton", "resumeButton", "btnGetMore",  "btnGet"};
+  // Elsewhere a button of this name asks for a video.
+  if (IsOpen(GlobalUIInfo::SpinPopup) && FindButton("getButton")) return Tap("getButton");
   for (const char* name : kWaysOut) {
     if (const std::optional<Vec2> pixel = FindButton(name)) return TapAt(*pixel);
   }
