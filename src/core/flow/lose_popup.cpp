@@ -59,6 +59,8 @@ void LosePopup::OnStart() {
 }
 
 void LosePopup::OnUpdate() {
+  // Red Green Light cannot be played without its clock. Elsewhere an offer, once made, stands.
+  if (mode != ModeGameType::RedGreenLight) return;
   if (state == State::OfferingRevive && !LevelCanRevive()) OfferReplayAlone();
 }
 

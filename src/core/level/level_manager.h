@@ -41,7 +41,7 @@ class LevelManager : public Component {
   virtual int DiamondCollect() const { return 1; }
   virtual std::optional<Rank> PlayerRank() const { return std::nullopt; }
 
-  // Asked for as long as the lose screen offers a revive, which it withdraws once this is false.
+  // Asked as the lose screen opens. Red Green Light's offer is withdrawn once this turns false.
   virtual bool CanRevive() const { return false; }
   // Takes back the loss and plays on.
   void Revive();

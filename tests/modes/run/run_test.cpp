@@ -1,6 +1,7 @@
 #include "core/flow/global_ui_info.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text_field.h"
+#include "modes/rope_and_run/run/bot_control.h"
 #include "modes/rope_and_run/run/bot_run_sausage_controller.h"
 #include "modes/rope_and_run/run/character_run_controller.h"
 #include "modes/rope_and_run/run/game_level_confrig.h"
@@ -104,7 +105,9 @@ TEST_F(RunTest, EveryTrapStrikesWithinItsClearanceRestsAndKills) {
     Runner().node->SetPosition({Danger(trap)->max.x - 0.4f, 0});
     ASSERT_TRUE(driver->StepUntil([] { return Runner().IsDead(); }, 0.5f));
     Manager().Revive();
-    EXPECT_FLOAT_EQ(RunnerX(), x - GameLevelConfrig::GetTrapDisFrontById(id) - 3.5f);
+    const float freeUntil = x - GameLevelConfrig::GetTrapDisFrontById(id);
+    EXPECT_GT(RunnerX(), freeUntil - 7);
+    EXPECT_LE(RunnerX(), freeUntil - 3.5f);
   }
 }
 
@@ -182,6 +185,66 @@ TEST_F(RunTest, TheEndlessTrackKeepsItsSpacingAndItsSizeUntilTheClockEnds) {
   EXPECT_FALSE(FindButton("btnRevive"));
 }
 
+TEST_F(RunTest, AnOfferedReviveOutlastsTheClockAndPlaysOnWithoutIt) {
+  Begin(0);
+  Press();
+  Release();
+  const TrapInfor& trap = *Named("ListTrap").GetBelow<TrapInfor>();
+  ASSERT_TRUE(driver->StepUntil([&] { return Danger(trap).has_value(); }, 5));
+  Runner().node->SetPosition({Danger(trap)->Centre().x, 0});
+  driver->Until(kLoseScreen, 3);
+  Manager().Countdown()->AddTime(2 - Manager().Countdown()->TimeCountDown());
+  driver->Step(1);
+  ASSERT_FALSE(Manager().CanRevive());
+
+  Revive();
+  driver->Step(0.3f);
+  EXPECT_TRUE(Runner().IsRacing());
+  EXPECT_FALSE(Manager().Countdown()->IsTicking());
+  EXPECT_EQ(ResultScreens(), 0);
+}
+
+TEST_F(RunTest, ARaceTrackReplacesTheLevelWithADozenTrapsAndTheFinish) {
+  Begin(0);
+  SpawnTrapManager::Instance().SpawnTrapRace();
+  driver->Step(0.1f);
+  const std::vector<float> traps = PlacesOf<TrapInfor>();
+  ASSERT_EQ(traps.size(), 13);
+  EXPECT_THAT(PlacesOf<Dich>(), ElementsAre(traps.back()));
+  EXPECT_TRUE(PlacesOf<SpecialItem>().empty());
+}
+
+TEST_F(RunTest, WaterLiftsASprinterAndSinksAWalker) {
+  Launch({.scene = "RunWorkbench"});
+  driver->Step(1);
+  Press();
+  ASSERT_TRUE(driver->StepUntil([] { return Runner().up; }, 2));
+  EXPECT_FALSE(Runner().down);
+  Release();
+  driver->Step(0.1f);
+  EXPECT_TRUE(Runner().down && !Runner().up);
+}
+
+TEST_F(RunTest, ThePacemakerRunsThroughTrapsAndRisesNoHigherThanItStarted) {
+  Launch({.scene = "RunWorkbench"});
+  driver->Step(1);
+  const auto pacemaker = Named("Pacemaker").Get<BotControl>();
+  const Vec2 start = pacemaker->node->Position();
+  Press();
+  pacemaker->down = true;
+  driver->Step(3);
+  EXPECT_LT(pacemaker->node->Position().y, start.y - 1);
+  pacemaker->down = false;
+  pacemaker->up = true;
+  driver->Step(12);
+  EXPECT_NEAR(pacemaker->node->Position().y, start.y, 0.1f);
+  EXPECT_GT(pacemaker->node->Position().x, PlacesOf<TrapInfor>().at(2));
+
+  pacemaker->Die();
+  pacemaker->HoiSinh();
+  ASSERT_TRUE(driver->StepUntil([&] { return pacemaker->node->Position().x < start.x + 0.5f; }, 0.6f));
+}
+
 TEST_F(RunTest, AGroundPieceIsCopiedOnceHoweverOftenItIsEntered) {
   Begin(0);
   for (const float x : {30, 20, 30}) {
@@ -194,7 +257,6 @@ TEST_F(RunTest, AGroundPieceIsCopiedOnceHoweverOftenItIsEntered) {
 TEST_F(RunTest, TheDesignersPanelRefusesBadInputAndKeepsTheTrack) {
   Launch({.scene = "RunWorkbench"});
   driver->Step(1);
-  driver->TapWayOut();
   const std::vector<float> before = PlacesOf<TrapInfor>();
   const auto build = [&](std::string traps) {
     Named("inputlisttrap").Get<TextField>()->SetText(traps);

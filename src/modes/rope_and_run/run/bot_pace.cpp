@@ -34,8 +34,10 @@ bool BotPace::Step() {
 void BotPace::Randomtimenghi() {
   darandom = true;
   run = Change::SlowDown;
-  Timenghi(DrawSeconds(kShortestStretch));
+  Startplay();
 }
+
+void BotPace::Startplay() { Timenghi(DrawSeconds(kShortestStretch)); }
 
 void BotPace::Timenghi(float seconds) {
   owner.AfterReal(seconds, [this] { RandomStep(); });

@@ -25,8 +25,9 @@ class BotPace {
   std::optional<Change> TakeChange() { return std::exchange(run, std::nullopt); }
 
  private:
-  void Timenghi(float seconds);
-  void RandomStep();
+  void Startplay();              // A rest of random length.
+  void Timenghi(float seconds);  // A rest, in real time.
+  void RandomStep();             // A sprint of random length.
 
   Component& owner;
   float timerun = 1;      // Seconds of sprint left.

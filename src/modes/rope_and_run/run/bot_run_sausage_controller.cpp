@@ -80,7 +80,7 @@ void BotRunSausageController::Win() {
   After(Random().Range(kShortestGlide, kLongestGlide), [this] { RunWinAnim(); });
 }
 
-void BotRunSausageController::OnKilled(Collider&) {
+void BotRunSausageController::CheckOnDie() {
   After(Random().Range(kSoonestReturn, kLatestReturn), [this] { Sauplayer(); });
 }
 

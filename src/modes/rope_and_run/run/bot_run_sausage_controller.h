@@ -21,8 +21,10 @@ class BotRunSausageController final : public Racer {
   void OnFixedStep() override;
   void OnLateUpdate() override;
   void Win() override;
-  void OnKilled(Collider& hazard) override;
+  void OnKilled(Collider&) override { CheckOnDie(); }
   Routine StartTouch();
+  // Its return is due in a second or two, behind the player.
+  void CheckOnDie();
   void Sauplayer();
   bool IsInACrowd() const;
 

@@ -72,7 +72,7 @@ void CharacterRunController::Win() {
 
 void CharacterRunController::OnKilled(Collider& hazard) {
   if (const Ref<TrapInfor> trap = hazard.node->GetAbove<TrapInfor>())
-    reivePos = {SpawnTrapManager::Instance().RevivePointBefore(*trap), node->Position().y};
+    reivePos.x = SpawnTrapManager::Instance().RevivePointBefore(*trap, node->Position().x);
   Jolt();
   MainCamera()->Shake();
   GameRunManager::Instance().ShowLose();

@@ -13,7 +13,7 @@ class GameRunManager final : public ModeManager<GameRunManager, ModeGameType::Ru
   void ReachFinish();
   // The dance has begun, and the win screen follows.
   void ShowWin();
-  // The clock runs on, so the chance of a revive can run out.
+  // The clock runs on. A revive taken after it has run out plays on without one.
   void ShowLose();
   void SetWithEndTimeCountdown();
 

@@ -66,12 +66,12 @@ void Racer::OnFixedStep() {
 
 void Racer::StandIdle() {
   ske->ClearTracks();
-  Loop(kBody, Utils::GetRandom(State::Idle));
+  SetAnimationBody(Utils::GetRandom(State::Idle));
 }
 
 void Racer::SetOff() {
   ske->ClearTracks();
-  Loop(kLegs, State::RunSausageAnimLeg);
+  SetAnimationLeg(State::RunSausageAnimLeg);
   WalkOn();
   isLose = false;
   isPlay = true;
@@ -80,8 +80,8 @@ void Racer::SetOff() {
 void Racer::Sprint() {
   canRun = true;
   UseCollider(colliderRun);
-  Loop(kBody, State::RunSausageAnimRunHoldBody);
-  Loop(kArms, State::RunSausageAnimRunHoldArm);
+  SetAnimationBody(State::RunSausageAnimRunHoldBody);
+  SetAnimationAirm(State::RunSausageAnimRunHoldArm);
   dust->Play();
 }
 
@@ -97,8 +97,8 @@ void Racer::SlowToWalk() {
 void Racer::WalkOn() {
   canRun = false;
   speed = pacing.minSpeed;
-  Loop(kBody, State::RunSausageAnimWalkBody);
-  Loop(kArms, State::RunSausageAnimWalkArm);
+  SetAnimationBody(State::RunSausageAnimWalkBody);
+  SetAnimationAirm(State::RunSausageAnimWalkArm);
   dust->Stop();
 }
 
@@ -147,7 +147,7 @@ void Racer::Die() {
 
 void Racer::RunWinAnim() {
   Halt();
-  Loop(kBody, Utils::GetRandom(State::Dances));
+  SetAnimationBody(Utils::GetRandom(State::Dances));
   Shot("YeahMarbles");
 }
 

@@ -73,6 +73,10 @@ class Racer : public Component {
   void Die();
   void Halt();
   void UseCollider(Ref<Node> collider);
+  // Each loops a move on its own track, and leaves it alone if it is playing there already.
+  void SetAnimationBody(std::string_view move) { Loop(kBody, move); }
+  void SetAnimationLeg(std::string_view move) { Loop(kLegs, move); }
+  void SetAnimationAirm(std::string_view move) { Loop(kArms, move); }
   void Loop(Track track, std::string_view move);
   Routine PlayInto(Track track, std::string_view move, std::string_view walk);
 

@@ -20,6 +20,7 @@ constexpr float kLayAhead = 15;
 constexpr float kKeptBehind = 50;  // Beyond the view, the rivals and the furthest revive.
 constexpr float kSpacingLostPerBatch = 1;
 constexpr float kLeastSpacing = 1;
+constexpr float kRunnerHalfWidth = 0.4f;
 
 // Both ends included.
 constexpr int kFewestBots = 5;
@@ -144,22 +145,37 @@ std::vector<int> SpawnTrapManager::GetlistTrapRandom(int count) const {
   return ids;
 }
 
-float SpawnTrapManager::RevivePointBefore(const TrapInfor& trap) const {
-  return trap.node->Position().x - GameLevelConfrig::GetTrapDisFrontById(trap.trapId) - distancemap / 2;
+float SpawnTrapManager::RevivePointBefore(const TrapInfor& trap, float killedAt) const {
+  const float front = GameLevelConfrig::GetTrapDisFrontById(trap.trapId);
+  const float freeUntil = trap.node->Position().x - front;
+  const float leeway = std::max(distancemap / 2 - kRunnerHalfWidth, 0.f);
+  const float middle = freeUntil - distancemap / 2;
+  return std::clamp(killedAt - front - distancemap / 2, middle - leeway, middle);
 }
 
 // --- Rivals and things to pick up
 
 void SpawnTrapManager::SpawnBots() {
+  freeMarks.clear();
   // The limit is drawn afresh for each, which favours the smaller fields.
   for (int count = 0; count < Random().Range(kFewestBots, kMostBots + 1); ++count) Spawnbot(count);
 }
 
 void SpawnTrapManager::Spawnbot(int stt) {
-  const Vec2 behind(float(Random().Range(kNearestBot, kFurthestBot + 1)), 0);
+  const Vec2 behind(float(DrawStartingMark()), 0);
   InstantiateAt(bot, player->Position() - behind, botHolder)
       .Get<BotRunSausageController>()
       ->SetLayer(BotRunSausageController::kFirstLayer + stt);
+}
+
+// No mark is drawn again until all are taken, or the rivals would start in a heap.
+int SpawnTrapManager::DrawStartingMark() {
+  if (freeMarks.empty()) {
+    for (int mark = kNearestBot; mark <= kFurthestBot; ++mark) freeMarks.push_back(mark);
+  }
+  const int mark = Utils::GetRandom(freeMarks);
+  std::erase(freeMarks, mark);
+  return mark;
 }
 
 void SpawnTrapManager::SpawnDiamon() {

@@ -35,8 +35,8 @@ class SpawnTrapManager final : public SceneSingleton<SpawnTrapManager> {
   // Never the last template, which is the finish.
   std::vector<int> GetlistTrapRandom(int count) const;
 
-  // The middle of the free track before a trap.
-  float RevivePointBefore(const TrapInfor& trap) const;
+  // Well back from where the trap killed, but always on the earlier half of the free track before it.
+  float RevivePointBefore(const TrapInfor& trap, float killedAt) const;
 
  private:
   void OnStart() override;
@@ -50,6 +50,7 @@ class SpawnTrapManager final : public SceneSingleton<SpawnTrapManager> {
   void FreeWhatIsFarBehind();
   void SpawnBots();
   void Spawnbot(int stt);
+  int DrawStartingMark();
   void SpawnDiamon();
   void SpawnSpecialItemDiamon(Vec2 point);
   void SpawnSpecialItem(Vec2 point);
@@ -70,6 +71,7 @@ class SpawnTrapManager final : public SceneSingleton<SpawnTrapManager> {
   Vec2 pos;            // The last trap laid,
   float lastRear = 0;  // and how far it reaches on.
   int trapsLaid = 0;
+  std::vector<int> freeMarks;  // Units behind the runner at which a rival may yet start.
 };
 
 }  // namespace nine

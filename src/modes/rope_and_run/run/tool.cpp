@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/data/game_config.h"
 #include "framework/utils/string_format.h"
 #include "modes/rope_and_run/run/character_run_controller.h"
 
@@ -38,6 +39,9 @@ void Tool::Describe(Fields& fields) {
   fields.Required("inputmapdis", inputmapdis);
   fields.Required("errorText", errorText);
 }
+
+// The hub would cover the workbench, and closing it could lead away.
+void Tool::OnCreate() { GameConfig::SetIsShowSelectLevelPopup(false); }
 
 void Tool::OnStart() {
   panel->SetActive(false);

@@ -12,6 +12,7 @@ class Tool final : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  void OnCreate() override;
   void OnStart() override;
   void BtntoolOnclick();
   void Btnokclick();
