@@ -96,6 +96,21 @@ TEST_F(RopeRescueTest, HoldingSendsPeopleOnlyAlongAHookedRope) {
   EXPECT_FALSE(Level().IsDecided()) << "three are still waiting";
 }
 
+TEST_F(RopeRescueTest, APressOnTheHookedRingIsADragIfItMovesAndAHoldIfItRests) {
+  StartLevel(1);
+  HookStraight();
+  driver->Down(WorldToWindow(Ring().HookPosition()));
+  driver->Step(0.3f);
+  driver->Move(WorldToWindow(Ring().HookPosition() + Vec2(0, 0.4f)));
+  driver->Step(1.5f);
+  driver->Up();
+  EXPECT_EQ(Level().numberPeopleInDock, 6);
+
+  driver->Down(WorldToWindow(Ring().HookPosition()));
+  driver->Step(1.5f);
+  EXPECT_EQ(Level().numberPeopleInDock, 0);
+}
+
 TEST_F(RopeRescueTest, ACrowdThatIsSentWhileStillWalkingInGetsAcross) {
   StartLevel(1);
   CrossStraight();

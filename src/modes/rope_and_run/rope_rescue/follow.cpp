@@ -65,7 +65,7 @@ Routine Follow::LineUp() {
   const Vec2 spot = GameRopeManager::Instance().lastpos->Position() + kNextInRow * float(index % kRowLength) +
                     kNextRow * float(index / kRowLength);
   setAnimation->SetState(HumanState::Idle);
-  setAnimation->SetOrderLayer(index % 2 == 0 ? -3 : 0, true);
+  setAnimation->StandInRow(index);
 
   co_await node->MoveTo(spot, AtSpeed(movespeed));
   setAnimation->SetState(HumanState::Win);

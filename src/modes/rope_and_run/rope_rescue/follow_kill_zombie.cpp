@@ -1,11 +1,13 @@
 #include "modes/rope_and_run/rope_rescue/follow_kill_zombie.h"
 
+#include "core/data/game_data.h"
 #include "core/effects/effect_manager.h"
 #include "engine/camera/camera.h"
 #include "framework/audio/audio_manager.h"
 #include "modes/rope_and_run/rope_rescue/game_rope_manager.h"
 #include "modes/rope_and_run/rope_rescue/level_rope_manager.h"
 #include "modes/rope_and_run/rope_rescue/stagecraft.h"
+#include "platform/log.h"
 
 namespace nine {
 namespace {
@@ -17,7 +19,7 @@ constexpr float kBlastSeconds = 1.5f;
 
 constexpr int kArrivalOrder = 200;
 const Vec2 kMeetingSpot{0.8f, 0.25f};
-const Vec2 kMakingRoom{-0.3f, -0.04f};  // For each who got there before.
+const Vec2 kMakingRoom{-0.24f, 0};  // For each who got there before.
 constexpr float kMakingRoomSeconds = 0.25f;
 constexpr float kCelebrationDelay = 1;
 
@@ -35,10 +37,18 @@ void FollowKillZombie::Death() {
   if (Random().Chance(kYelpChance)) Shot("Hurt_" + std::to_string(Random().Range(1, 4)));
 }
 
+void FollowKillZombie::OnLeaveDock() {
+  movespeed = float(GameData::I().moveSpeedHuman);
+  setAnimation->SetAminStartSwing();
+}
+
 void FollowKillZombie::OnMeet(Collider& other) {
   if (!other.IsEnabled()) return;  // Another got there first, in the same step.
   if (other.HasTag("Zombie") && !checkKill) TriggerZombie(other.node->GetAbove<LurkingZombie>());
-  if (other.HasTag("enemy") && IsUnderWay()) Death();
+  if (other.HasTag("enemy") && IsUnderWay()) {
+    Death();
+    LogDebug("box enabe:{}  triger:{}", box->IsEnabled(), box->IsTrigger());
+  }
   if (other.HasTag("bomb")) {
     other.SetEnabled(false);
     SetOffBomb(*other.node);
@@ -91,13 +101,20 @@ Routine FollowKillZombie::WalkToGirl() {
 
   co_await node->MoveTo(spot, AtSpeed(movespeed));
   CheckWin();
+  setAnimation->StandInRow(menBefore);
   node->MoveTo(spot + kMakingRoom * float(menBefore), kMakingRoomSeconds);
 }
 
 void FollowKillZombie::CheckWin() {
   GameRopeManager& game = GameRopeManager::Instance();
-  if (game.numberZombieKill != 0) return game.FailSoon();
-  if (LevelRopeManager::Instance().DecideWin()) game.Celebrate(kCelebrationDelay);
+  LevelRopeManager& level = LevelRopeManager::Instance();
+  if (level.IsDecided()) return;
+  if (game.numberZombieKill != 0) {
+    for (const Ref<LurkingZombie>& missed : game.node->GetAllBelow<LurkingZombie>()) missed->Gloat();
+    return game.FailSoon();
+  }
+  level.DecideWin();
+  game.Celebrate(kCelebrationDelay);
 }
 
 }  // namespace nine

@@ -13,7 +13,7 @@ class FollowKillZombie final : public RopeRider {
   void Death() override;
 
  private:
-  void OnLeaveDock() override { setAnimation->SetAminStartSwing(); }
+  void OnLeaveDock() override;
   void OnGrabRope() override { setAnimation->SetState(HumanState::Rope); }
   void OnMeet(Collider& other) override;
   void GoHome() override;

@@ -68,7 +68,7 @@ Routine GameRopeManager::WalkPeopleIn() {
 
     SetAnimationPlayer* looks = person.Get<SetAnimationPlayer>().Get();
     Dress(*looks, i);
-    looks->SetOrderLayer(i % 2 == 0 ? -3 : 0, true);
+    looks->StandInRow(i);
     looks->SetAnimWalk();
     person.MoveXTo(posSpaw.x + kWalkIn, kWalkInSeconds)
         .Linear()

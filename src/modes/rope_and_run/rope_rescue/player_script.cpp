@@ -19,6 +19,8 @@ constexpr float kFirstReleaseDelay = 0.2f;
 constexpr float kFreezeDelay = 0.1f;
 constexpr float kSparkSeconds = 1;
 constexpr float kOnTheHook = 0.01f;
+constexpr float kRestSeconds = 0.5f;  // Longer than anybody takes to begin a drag.
+constexpr float kRestSlack = 0.15f;
 
 bool IsInPlay() {
   const LevelRopeManager& level = LevelRopeManager::Instance();
@@ -98,11 +100,20 @@ bool PlayerScript::IsDragged() const { return selectEnd && !IsRopeBusy() && IsIn
 void PlayerScript::TryGrab() {
   if (OverlapPoint(InputController::GetMousePosition(), endLayer).empty()) return;
   selectEnd = true;
+  resting.Stop();
   if (std::exchange(firstInput, false)) PostEvent(this, EventID::StartTimeCountdown);
   freezing.Cancel();
   rope->SetEnabled(true);
   ringSprite->node->Punch(0.35f);
   Shot("Tick");
+  if (reached) resting = LetGoIfResting();
+}
+
+// The pointer is still on the ring after a drop, so that is where many players hold.
+Routine PlayerScript::LetGoIfResting() {
+  const Vec2 pressed = InputController::GetMousePosition();
+  co_await Seconds(kRestSeconds);
+  if (selectEnd && IsInPlay() && Distance(InputController::GetMousePosition(), pressed) < kRestSlack) LetGo();
 }
 
 void PlayerScript::LetGo() {

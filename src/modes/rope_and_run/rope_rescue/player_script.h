@@ -30,6 +30,7 @@ class PlayerScript final : public Component {
 
   bool IsDragged() const;
   void TryGrab();
+  Routine LetGoIfResting();
   void LetGo();
   void SnapToHook();
   void Hold();
@@ -56,6 +57,7 @@ class PlayerScript final : public Component {
   bool firstPeople = true;
   Timer firstRelease;
   Timer freezing;
+  Routine resting;
 };
 
 }  // namespace nine

@@ -12,8 +12,14 @@ constexpr int kLooks = 5;
 constexpr float kSplashSeconds = 1.5f;
 const Vec2 kChest{0, 0.5f};
 constexpr float kLandingSeconds = 0.25f;
+constexpr float kGloatPunch = 0.6f;
 
 void DressAnyhow(Skeleton& doll) { doll.SetSkins({std::to_string(Random().Range(1, kLooks + 1))}); }
+
+void Attack(Skeleton& doll) {
+  doll.Play(CharacterState::ZombieAttack.front(), {.loop = true});
+  Shot("ZombieAttackTwoHand");
+}
 
 void Pop(const Skeleton& doll) {
   const std::string splash = "BloodGreen" + std::to_string(Random().Range(0, 6));
@@ -55,8 +61,7 @@ void FollowZombie::GoHome() {
   Land();
   SetHanging(*figure->node, false);
   node->MoveTo(game.lastpos->Position() + Vec2(Random().Range(0.f, 1.f), 0), kLandingSeconds);
-  figure->Play(CharacterState::ZombieAttack.front(), {.loop = true});
-  Shot("ZombieAttackTwoHand");
+  Attack(*figure);
 }
 
 void LurkingZombie::Describe(Fields& fields) {
@@ -72,6 +77,12 @@ Vec2 LurkingZombie::Claim() {
 void LurkingZombie::Finish() {
   Pop(*figure);
   node->SetActive(false);
+}
+
+void LurkingZombie::Gloat() {
+  if (!IsRunning()) return;
+  node->Punch(kGloatPunch);
+  Attack(*figure);
 }
 
 void LurkingZombie::OnCreate() { DressAnyhow(*figure); }

@@ -29,6 +29,8 @@ class LurkingZombie final : public Component {
   // From now on the others pass it by. Gives where to stand to face it.
   Vec2 Claim();
   void Finish();
+  // If it is still standing: shows the player why the level is lost.
+  void Gloat();
 
  private:
   void OnCreate() override;

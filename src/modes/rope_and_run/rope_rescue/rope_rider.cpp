@@ -20,7 +20,6 @@ void RopeRider::Describe(Fields& fields) {
   fields.Required("rb", rb);
   fields.Required("box", box);
   fields.Required("facing", facing);
-  fields.Optional("movespeed", movespeed);
 }
 
 void RopeRider::Dismount() {

@@ -43,6 +43,7 @@ class RopeRider : public Component {
   virtual void OnMeet(Collider& other) = 0;
   virtual void GoHome() = 0;
 
+  Ref<Collider> box;
   std::vector<Vec2> waypoints;
   int waypointindex = 0;  // How many of them it has reached.
   Vec2 joinPoint;         // Where one that starts part of the way along gets on.
@@ -54,7 +55,6 @@ class RopeRider : public Component {
   void OnTriggerEnter(Collider& other) final;
 
   Ref<Body> rb;
-  Ref<Collider> box;
   Ref<Node> facing;  // Holds the figure, and is mirrored to turn it round.
 
   bool enableFollow = false;

@@ -20,6 +20,11 @@ constexpr std::string_view kPlainIdle = "idle";
 constexpr std::array kListNameAnimationRope{"mode7_rope1", "mode7_rope2", "mode7_rope3"};
 constexpr float kWalkPace = 1.6f;  // The runs are made for a larger figure.
 
+constexpr int kBackRowOrder = -3;
+constexpr float kBackRowDepth = 0.4f;
+constexpr float kFrontRowDepth = -0.12f;
+constexpr float kStepSeconds = 0.1f;
+
 constexpr int kFirstStrandedBot = 1;
 constexpr int kStrandedBotLimit = 10;
 
@@ -40,8 +45,10 @@ constexpr float kRemainsSeconds = 3;
 void SetAnimationPlayer::Describe(Fields& fields) {
   fields.Required("skeletonAnimation", skeletonAnimation);
   fields.Required("shadow", shadow);
+  fields.Required("footing", footing);
   fields.Optional("objDiamond", objDiamond);
   fields.Optional("gear", gear);
+  fields.Optional("nameSkin", nameSkin);
   fields.Optional("p2", p2);
   fields.Optional("isPlayer", isPlayer);
 }
@@ -60,6 +67,12 @@ void SetAnimationPlayer::SetSkinPlayer() {
   isPlayer = true;
   skinID = EffDeath::kPlayerId;
   DressAsPlayer(*skeletonAnimation, gear);
+}
+
+void SetAnimationPlayer::StandInRow(int index) {
+  const bool isAtTheBack = index % 2 == 0;
+  SetOrderLayer(isAtTheBack ? kBackRowOrder : 0, true);
+  StepTo(isAtTheBack ? kBackRowDepth : kFrontRowDepth);
 }
 
 void SetAnimationPlayer::SetOrderLayer(int value, bool isWin) {
@@ -83,6 +96,7 @@ void SetAnimationPlayer::SetAnimWalk() {
 }
 
 void SetAnimationPlayer::SetAminStartSwing() {
+  StepTo(0);
   shadow->SetActive(false);
   SetAnimation(Utils::GetRandom(CharacterState::Idle), false);
 }
@@ -165,6 +179,11 @@ void SetAnimationPlayer::Completed_Anim() {
 void SetAnimationPlayer::SetPosPlayerSwing(bool swinging) {
   shadow->SetActive(!swinging);
   RopeRider::SetHanging(*skeletonAnimation->node, swinging);
+}
+
+void SetAnimationPlayer::StepTo(float depth) {
+  footing->KillTweens();
+  footing->MoveLocalTo({0, depth}, kStepSeconds);
 }
 
 void SetAnimationPlayer::PayDiamond() {

@@ -20,6 +20,9 @@ class SetAnimationPlayer final : public Component {
   static int RandomBotBetween(int first, int limit);
   void InitSkin(int id);
   void SetSkinPlayer();
+  const std::string& GetNameSkin() const { return nameSkin; }
+  // Of a crowd that stands in two rows by turns, so that every face shows.
+  void StandInRow(int index);
   void SetOrderLayer(int value, bool isWin);
   void SetLayerSwing() { skeletonAnimation->sortingLayer = SortingLayer::Character; }
 
@@ -45,13 +48,16 @@ class SetAnimationPlayer final : public Component {
   void SetAnimation(std::string_view name, bool loop, float timeScale = 1);
   void Completed_Anim();
   void SetPosPlayerSwing(bool swinging);
+  void StepTo(float depth);
   void PayDiamond();
 
   Ref<Skeleton> skeletonAnimation;
   Ref<Node> shadow;
+  Ref<Node> footing;              // Holds both, and moves up and down the deck.
   Ref<Node> objDiamond;           // Carried, and paid on arrival.
   std::vector<std::string> gear;  // Skins worn over its own.
-  bool p2 = false;                // Placed by the level, so it dresses itself.
+  std::string nameSkin;
+  bool p2 = false;  // Placed by the level, so it dresses itself.
   bool isPlayer = false;
 
   int skinID = 0;

@@ -7,6 +7,7 @@
 #include "modes/rope_and_run/rope_rescue/level_rope_manager.h"
 #include "modes/rope_and_run/rope_rescue/rag_dolls.h"
 #include "modes/rope_and_run/rope_rescue/stagecraft.h"
+#include "platform/log.h"
 
 namespace nine {
 namespace {
@@ -42,9 +43,10 @@ void SetAnimationPlayerKillZombie::SetAnimIdle() {
   SetAminStartSwing();
 }
 
-void SetAnimationPlayerKillZombie::SetSkin(std::string_view name) {
+void SetAnimationPlayerKillZombie::SetSkin(std::string_view name1, std::string_view name2) {
   constexpr std::string_view kNew = "New";
-  nameTypeSkin = name.substr(0, name.find('_'));
+  nameSkin = name2;
+  nameTypeSkin = name1.substr(0, name1.find('_'));
   if (const size_t at = nameTypeSkin.find(kNew); at != std::string::npos)
     nameTypeSkin.replace(at, kNew.size(), "Common");
 }
@@ -75,7 +77,11 @@ void SetAnimationPlayerKillZombie::ShowAnim() {
       if (!checkAnimIdle) return SetAnimation(Named("Idle"), true);
       if (Random().Chance(kHappySoundChance)) Shot(Utils::GetRandom(kHappySounds));
       return SetAnimation(Named(Utils::GetRandom(kListNameAnimationWin)), false);
-    case HumanState::Rope: return SetAnimation(Named(Utils::GetRandom(kListNameAnimationRope)), true);
+    case HumanState::Rope: {
+      const std::string move = Named(Utils::GetRandom(kListNameAnimationRope));
+      LogDebug("{}", move);
+      return SetAnimation(move, true);
+    }
     case HumanState::Die: return skeletonAnimation->node->SetActive(false);
     default: return;
   }

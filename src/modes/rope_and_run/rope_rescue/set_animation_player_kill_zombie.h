@@ -14,8 +14,9 @@ class SetAnimationPlayerKillZombie final : public Component {
   void SetState(HumanState state);
   void SetAnimIdle();
   void SetAminStartSwing() { SetAnimation(Named("Idle"), false); }
-  // Takes her set of moves from a skin's name: "Common_2".
-  void SetSkin(std::string_view name);
+  // Takes her set of moves from the first name: "Common_2".
+  void SetSkin(std::string_view name1, std::string_view name2);
+  const std::string& GetNameSkin() const { return nameSkin; }
 
  private:
   void OnEnable() override;
@@ -32,6 +33,7 @@ class SetAnimationPlayerKillZombie final : public Component {
   Ref<Skeleton> skeletonAnimation;
   Ref<Animator> animator;  // Enabled for the celebration.
   std::string nameTypeSkin = "Common";
+  std::string nameSkin;
 
   HumanState humanState = HumanState::Idle;
   bool checkAnimIdle = false;
