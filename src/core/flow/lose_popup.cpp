@@ -1,6 +1,7 @@
 #include "core/flow/lose_popup.h"
 
 #include "core/data/game_data.h"
+#include "core/flow/global_ui_info.h"
 #include "core/flow/scene_load_manager.h"
 #include "core/level/level_manager.h"
 #include "core/level/level_progress.h"
@@ -8,6 +9,7 @@
 #include "framework/ads/api.h"
 #include "framework/analytics/time_play_tracking.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/ui/canvas_manager.h"
 
 namespace nine {
 namespace {
@@ -119,6 +121,8 @@ void LosePopup::OnReviveVideo(bool completed) {
   if (InfoOf(mode).playsUnderBanner) API::Instance().ShowBanner();
   ReportRevive(mode);
   Pop();
+  // The settings do not pause a level. If it was lost under them, they would now cover the second chance.
+  CanvasManager::Pop(GlobalUIInfo::SettingPopup);
 }
 
 void LosePopup::ReplayClick() {

@@ -204,6 +204,17 @@ TEST_F(RunTest, AnOfferedReviveOutlastsTheClockAndPlaysOnWithoutIt) {
   EXPECT_EQ(ResultScreens(), 0);
 }
 
+TEST_F(RunTest, AReviveClosesTheSettingsThatTheLevelWasLostUnder) {
+  Begin(0);
+  Press();
+  Release();
+  driver->Tap("settingBtn");
+  Manager().ShowLose();
+  driver->Until(kLoseScreen, 3);
+  Revive();
+  EXPECT_FALSE(IsOpen(GlobalUIInfo::SettingPopup));
+}
+
 TEST_F(RunTest, ARaceTrackReplacesTheLevelWithADozenTrapsAndTheFinish) {
   Begin(0);
   SpawnTrapManager::Instance().SpawnTrapRace();
