@@ -123,6 +123,7 @@ void OpenTheHubsScreens(Driver& driver) {
     GoToHub(driver);
     EXPECT_TRUE(CanvasManager::Push(screen));
     driver.Step(0.5f);
+    driver.Picture();
     for (int antics = 0; antics < 8 && IsOpen(screen); ++antics) Monkey(driver, 1);
   }
   GoToHub(driver);
@@ -154,7 +155,7 @@ TEST_P(DamagedFile, TheGameStartsAndEveryScreenOpens) {
     Prepare(folder, std::get<DataFile>(GetParam()), Damage(std::get<int>(GetParam())), seed);
 
     platform::FileSystem disk(/*waitsForDisk=*/false);
-    SoundGame game({.seed = seed, .dataFolder = folder.Path(), .deviceId = kDeviceId, .files = &disk});
+    SoundGame game({.seed = seed, .size = {640, 360}, .dataFolder = folder.Path(), .deviceId = kDeviceId, .files = &disk});
     EXPECT_NO_THROW({
       OpenTheHubsScreens(game.driver);
       OpenEveryMode(game.driver);

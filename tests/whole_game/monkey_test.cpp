@@ -2,6 +2,7 @@
 #include "playtest/monkey.h"
 
 #include "core/data/game_config.h"
+#include "core/flow/global_ui_info.h"
 #include "core/flow/scene_load_manager.h"
 #include "core/item_spin/item_wheel.h"
 #include "core/level/level_manager.h"
@@ -48,9 +49,19 @@ void MeddleWithWindow(Driver& driver) {
   if (isPressing) driver.Up();
 }
 
+// The hub and the two results each take the whole screen, and each leads somewhere else.
+bool AreRivalScreensOpen() {
+  const auto isRival = [](const std::string& screen) {
+    return screen == kWinScreen || screen == kLoseScreen || screen == GlobalUIInfo::SelectModePopup;
+  };
+  return std::ranges::count_if(OpenScreens(), isRival) > 1;
+}
+
 void Misbehave(Driver& driver) {
   Monkey(driver, 4);
   if (driver.Dice().Chance(0.2f)) MeddleWithWindow(driver);
+  if (driver.Dice().Chance(0.02f)) driver.Picture();  // Seldom: it takes as long as a level.
+  if (AreRivalScreensOpen()) throw Failure("open at once: {}", testing::PrintToString(OpenScreens()));
 }
 
 void FillPurse(Generator& dice) {
