@@ -155,7 +155,11 @@ TEST_P(DamagedFile, TheGameStartsAndEveryScreenOpens) {
     Prepare(folder, std::get<DataFile>(GetParam()), Damage(std::get<int>(GetParam())), seed);
 
     platform::FileSystem disk(/*waitsForDisk=*/false);
-    SoundGame game({.seed = seed, .size = {640, 360}, .dataFolder = folder.Path(), .deviceId = kDeviceId, .files = &disk});
+    SoundGame game({.seed = seed,
+                    .size = {640, 360},
+                    .dataFolder = folder.Path(),
+                    .deviceId = kDeviceId,
+                    .files = &disk});
     EXPECT_NO_THROW({
       OpenTheHubsScreens(game.driver);
       OpenEveryMode(game.driver);

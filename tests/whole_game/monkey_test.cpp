@@ -7,6 +7,7 @@
 #include "core/item_spin/item_wheel.h"
 #include "core/level/level_manager.h"
 #include "core/level/mode_table.h"
+#include "engine/data/assets.h"
 #include "framework/ui/canvas_manager.h"
 #include "playtest/shortcuts.h"
 #include "whole_game/whole_game.h"
@@ -83,8 +84,8 @@ void StartAnyLevel(Driver& driver, ModeGameType mode) {
   FillPurse(dice);
   LoadMode(driver, mode);
 
-  const bool hasWheel = mode <= ModeGameType::DalgonaCandy && LevelManager::Current()->HasReachedItems();
-  if (hasWheel && dice.Chance(0.6f))
+  const bool hasWheel = Assets().Has(fmt::format("config/wheels/{}.json", NameOf(mode)));
+  if (hasWheel && LevelManager::Current()->HasReachedItems() && dice.Chance(0.6f))
     WinItem(driver, AnyOf(WheelPiecesOf(mode, hero), dice).itemInfo.itemGameType);
 }
 
@@ -140,6 +141,27 @@ TEST(MonkeyInHub, BreaksNothingAndTheHubStaysInReach) {
     EXPECT_NO_THROW(GoToHub(driver));
     LogInfo("Seed {}: {:.0f} s in the hub", seed, played.Seconds());
   }
+}
+
+// --- What the monkey needs many seeds to find
+
+TEST(BadTiming, ATapOnTheHubButtonThatEndsAfterPlayHasBegunOpensNothing) {
+  SoundGame game({.scene = "Empty"});
+  LoadMode(game.driver, ModeGameType::ZombieAttack);
+  game.driver.Step(3);
+  game.driver.Down(FindButton("selectModePopup").value(), 1);
+  game.driver.Down(WindowSize() / 2.f, 2);
+  game.driver.Up(1);
+  EXPECT_TRUE(LevelManager::Current()->IsPlayGame());
+  EXPECT_FALSE(IsHubOpen());
+}
+
+TEST(BadTiming, TheItemWheelMayOpenOnTheWayToAModeThatHasNone) {
+  SoundGame game({.scene = "Empty"});
+  LoadMode(game.driver, ModeGameType::TugOfWar);
+  SceneLoadManager::Instance().LoadMode(ModeGameType::RopeRescue);
+  CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);
+  game.driver.Step(2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/data/game_data.h"
 #include "core/item_spin/all_skin_infor_data.h"
+#include "core/level/level_manager.h"
 #include "engine/data/assets.h"
 #include "framework/utils/utils.h"
 #include "platform/log.h"
@@ -94,7 +95,10 @@ size_t ItemWheel::DrawWinner(const std::vector<WheelPiece>& pieces) {
 }
 
 void ItemWheel::SetupData() {
-  wheelPieces = WheelPiecesOf(GameData::I().GameMode(), GameData::I().SkinSelectedID());
+  // While the curtain closes, the record already names the next mode, which may have no wheel.
+  const Ref<LevelManager> level = LevelManager::Current();
+  wheelPieces =
+      WheelPiecesOf(level ? level->Mode() : GameData::I().GameMode(), GameData::I().SkinSelectedID());
   const float crowding = InverseLerp(float(piecesMin), float(piecesMax), float(wheelPieces.size()));
   const Vec2 size = Lerp(pieceMaxSize, pieceMinSize, crowding);
 

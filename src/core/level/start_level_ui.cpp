@@ -18,6 +18,11 @@ void StartLevelUI::OnStart() {
   animStartGame->OnEvent("StartPlay", this, &StartLevelUI::StartPlay);
 }
 
+void StartLevelUI::PlayGame() {
+  hasBegun = true;
+  animStartGame->SetTrigger("StartGame");
+}
+
 void StartLevelUI::StartPlay() { PostEvent(this, EventID::StartGame); }
 
 void StartLevelUI::OnSettingClick() {
@@ -25,6 +30,9 @@ void StartLevelUI::OnSettingClick() {
   CanvasManager::Push(GlobalUIInfo::SettingPopup, {kIsSelectModeSetting});
 }
 
-void StartLevelUI::OnSelectModeClick() { CanvasManager::Push(GlobalUIInfo::SelectModePopup); }
+// The button takes a moment to shrink away, and a level that has begun would play on under the hub.
+void StartLevelUI::OnSelectModeClick() {
+  if (!hasBegun) CanvasManager::Push(GlobalUIInfo::SelectModePopup);
+}
 
 }  // namespace nine

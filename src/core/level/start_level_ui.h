@@ -12,7 +12,7 @@ class StartLevelUI final : public SceneSingleton<StartLevelUI> {
   void Describe(Fields& fields) override;
 
   // At the first press of a level. Its animation leads in to StartPlay.
-  void PlayGame() { animStartGame->SetTrigger("StartGame"); }
+  void PlayGame();
 
  private:
   void OnStart() override;
@@ -23,6 +23,7 @@ class StartLevelUI final : public SceneSingleton<StartLevelUI> {
   Ref<Button> settingBtn;
   Ref<Button> selectModePopup;
   Ref<Animator> animStartGame;
+  bool hasBegun = false;
 };
 
 }  // namespace nine

@@ -17,6 +17,8 @@ void RemoteGameConfig::Describe(RecordFields& fields) {
   fields.Field("MultipleDiamondWin", multipleDiamondWin);
   fields.Field("MaxCoinPig", maxCoinPig);
   fields.Field("CoinCollectBattle", coinCollectBattle);
+  constexpr int kDearestCoin = 10'000;  // So that a level's haul, with its bonus, fits an int.
+  coinCollectBattle = std::clamp(coinCollectBattle, 0, kDearestCoin);
   fields.Field("CoinCollectNewSkin", coinCollectNewSkin);
   fields.Field("UseBossRGLSFX", useBossRGLSFX);
   fields.Field("BoosterItemPrice", boosterItemPrice);

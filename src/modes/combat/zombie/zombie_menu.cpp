@@ -53,9 +53,10 @@ void ZombieMenu::OnCreate() {
 
 // --- Before play
 
-void ZombieMenu::ShowSkillSpin() {
-  if (Manager().startShowSpinSkill) return OpenSpinSkillButton();
-  ActionSpinItemCompleted(Manager().CurrentItemGame());
+Routine ZombieMenu::ShowSkillSpin() {
+  if (!Manager().startShowSpinSkill) co_return ActionSpinItemCompleted(Manager().CurrentItemGame());
+  co_await Until([] { return !CanvasManager::IsPopupShown(); });  // Not over the hub or the settings.
+  OpenSpinSkillButton();
 }
 
 void ZombieMenu::OpenSpinSkillButton() { CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup); }

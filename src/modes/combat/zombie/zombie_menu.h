@@ -22,7 +22,7 @@ class ZombieMenu final : public BaseUIMenu {
 
   // --- Before play
 
-  void ShowSkillSpin();
+  Routine ShowSkillSpin();
   void OpenSpinSkillButton();
   void NotSpinItem();
   void ActionSpinItemCompleted(ItemGameType item);
