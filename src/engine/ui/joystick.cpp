@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 
 namespace nine {
 
@@ -11,6 +12,9 @@ void Joystick::Describe(Fields& fields) {
   fields.Optional("fixed", fixed);
   fields.Optional("knobTravel", knobTravel);
 }
+
+// The press that starts a level, and so brings the stick out, steers at once if it is in the right place.
+void Joystick::OnEnable() { PerRun<UiSystem>().OfferOrphanedPress(*this); }
 
 void Joystick::OnUpdate() {
   if (!IsHeld())

@@ -17,6 +17,7 @@ class Joystick : public Control {
   float knobTravel = 0.25f;  // At full tilt, as a part of the base's size.
 
  protected:
+  void OnEnable() override;
   void OnUpdate() override;
   void OnDisable() override { SetValue({}); }
   void OnPress(const Touch& touch) override { OnDrag(touch); }

@@ -185,6 +185,16 @@ void UiSystem::OfferDrag(Press& press) {
   Grab(press, *taker);
 }
 
+void UiSystem::OfferOrphanedPress(Control& heir) {
+  const auto orphan = std::ranges::find_if(presses, [&](const Press& press) {
+    return press.control && !CanBePressed(*press.control) && heir.Covers(press.touch.position);
+  });
+  if (orphan == presses.end() || heir.held || !CanBePressed(heir)) return;
+  Cancel(*orphan);
+  orphan->surface = &heir;
+  Grab(*orphan, heir);
+}
+
 void UiSystem::Grab(Press& press, Control& control) {
   press.control = &control;
   control.held = true;

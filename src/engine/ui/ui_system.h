@@ -21,6 +21,9 @@ class UiSystem final : public System {
   // The top widget that stops a pointer at this canvas point.
   Ref<Widget> WidgetAt(Vec2 point) const;
 
+  // Gives the control a press that lies on it and whose own control has just gone, if there is one.
+  void OfferOrphanedPress(Control& heir);
+
   // Typing goes to this control, or to none, until something else is pressed.
   void GiveKeyboardTo(Ref<Control> control);
   bool HasKeyboard(const Control& control) const { return typist.Get() == &control; }

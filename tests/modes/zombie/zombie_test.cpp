@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/survey.h"
 #include "modes/combat/zombie/boss_zombie_controller.h"
@@ -142,6 +143,21 @@ TEST_F(ZombieTest, AReviveGoesOnWhenTheWaveFellWithTheSquad) {
 }
 
 // --- The squad
+
+TEST_F(ZombieTest, TheDragThatStartsTheDaySteersAndTheGunArmRunsOnUnbroken) {
+  Start(ModeGameType::ZombieAttack, {});
+  driver->StepUntil([&] { return FindButton("playButtonEvent").has_value(); }, 5);
+  const Vec2 start = Leader().node->Position();
+  const Vec2 stick = CanvasToWindow(World::Current().Root().FindBelow("StickLesson")->Position());
+  driver->Down(stick);
+  Leader().CharacterCanShoot(false);
+  driver->Move(stick + Vec2(0, 150));
+  driver->Step(0.2f);
+  const TrackEntry gunArm = Leader().node->GetBelow<Skeleton>()->Current(1);
+  driver->Step(0.7f);
+  EXPECT_LT(Leader().node->Position().y, start.y - 3);
+  EXPECT_TRUE(gunArm) << "queued anew";
+}
 
 TEST_F(ZombieTest, ASurvivorIsPointedOutJoinsAndInheritsTheSkillWithItsCooldown) {
   Stage(Tumble);

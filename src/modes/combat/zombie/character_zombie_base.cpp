@@ -49,7 +49,11 @@ void CharacterZombieBase::OnUpdate() {
   if (isDead || isWin) return;
   if (!isUsingSkill) FindEnemy();
   directionMoveJoystick = Manager().DirectionMoveJoystick();
-  canShoot&& zombieTransformTarget ? Shoot() : StopShoot();
+  if (canShoot && zombieTransformTarget) {
+    Shoot();
+  } else {
+    StopShoot();
+  }
 
   if (isShooting && zombieTransformTarget) {
     aimTrans = zombieTransformTarget->Position() + kChest;
@@ -142,13 +146,13 @@ void CharacterZombieBase::OnCollisionEnter(const Collision& collision) {
 
 void CharacterZombieBase::Strand() {
   SetTag(kStrandedTag);
-  charRigidBody->kinematic = true;
+  SetBodyType(BodyType::Static);
   helpCall->SetActive(true);
 }
 
 void CharacterZombieBase::Rescue() {
   SetTag(kPlayerTag);
-  charRigidBody->kinematic = false;
+  SetBodyType(BodyType::Dynamic);
   SetReady(true);
   helpCall->SetActive(false);
   Shot("Correct2");
@@ -240,7 +244,7 @@ Routine CharacterZombieBase::WaitWin() {
   co_await Until([this] { return !isUsingSkill; });
   characterSkillControl->CancelAll();
   StandDown();
-  charRigidBody->kinematic = true;
+  SetBodyType(BodyType::Static);
   characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Dances), true);
   Shot("YeahMarbles");
 }

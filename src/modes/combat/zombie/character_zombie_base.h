@@ -21,6 +21,8 @@ inline constexpr Vec2 kChest{0, 1};
 
 class CharacterZombieBase : public Combatant {
  public:
+  enum class BodyType { Dynamic, Static };  // A static one cannot be pushed about.
+
   void Describe(Fields& fields) override;
 
   bool IsDead() const { return isDead; }
@@ -31,6 +33,7 @@ class CharacterZombieBase : public Combatant {
   virtual void SetSkin(int id) = 0;
   virtual void SetSkinNotMix(int id) = 0;
   void SetTag(std::string_view tag) { node->tag = tag; }
+  void SetBodyType(BodyType type) { charRigidBody->kinematic = type == BodyType::Static; }
   void SetSkill(ItemGameType skill) { currentSkillInfo = skill; }
   void CharacterCanMove(bool value) { canMove = value; }
   void CharacterCanShoot(bool value) { canShoot = value; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/characters/character_animation_controller.h"
+#include "core/item_spin/all_skin_infor_data.h"
 #include "modes/combat/common/skill_character_info.h"
 
 namespace nine {
@@ -25,6 +26,8 @@ class CharacterZombieSkillController final : public Component {
   float GetTimeCountdownSkill(ItemGameType type) const { return Row(type).timeCountdownSkill; }
   float GetTimeSkillEnd(ItemGameType type) const { return Row(type).timeSkillEnd; }
   int GetDameSkill(ItemGameType type) const { return Row(type).dame; }
+  // Its name and icon, or null.
+  static const ItemGameInfo* GetItemGameInfo(ItemGameType type) { return AllSkinInforData::Find(type); }
 
   // The bubble, for the skill and for a revive.
   void ActiveShield();

@@ -54,17 +54,27 @@ void ZombieBase::OnUpdate() {
   if (isDead) return;
   FindPlayer();
   if (!IsChasing() || !aiPath->target) return;
-  const Vec2 toPlayer = aiPath->target->Position() - node->Position();
-  FaceSide(*mainSkeleton->node, toPlayer.x);
-  if (Length(toPlayer) <= breed.reach) attack = Attack();
+  CheckScaleWithFollow();
+  CheckEnemyFollowPlayer();
 }
 
 void ZombieBase::FindPlayer() {
-  const auto& squad = ZombieModeManager::Instance().ListPlayer();
+  aiPath->target = GetClosestEnemy(ZombieModeManager::Instance().ListPlayer());
+}
+
+Ref<Node> ZombieBase::GetClosestEnemy(const std::vector<Ref<CharacterZombieBase>>& squad) const {
   const auto distance = [this](const auto& member) {
     return Distance(node->Position(), member->node->Position());
   };
-  aiPath->target = squad.empty() ? nullptr : std::ranges::min(squad, {}, distance)->node;
+  return squad.empty() ? nullptr : std::ranges::min(squad, {}, distance)->node;
+}
+
+void ZombieBase::CheckScaleWithFollow() {
+  FaceSide(*mainSkeleton->node, aiPath->target->Position().x - node->Position().x);
+}
+
+void ZombieBase::CheckEnemyFollowPlayer() {
+  if (Distance(node->Position(), aiPath->target->Position()) <= breed.reach) attack = Attack();
 }
 
 void ZombieBase::SetFollowPlayer(bool follow) {

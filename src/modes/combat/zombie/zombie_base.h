@@ -1,6 +1,8 @@
 // What zombies and bosses do alike: chase the nearest gunner, stop to strike, lose health and die.
 #pragma once
 
+#include <vector>
+
 #include "core/characters/character_animation_controller.h"
 #include "core/effects/depth_sorting.h"
 #include "engine/navigation/path_follower.h"
@@ -8,6 +10,8 @@
 #include "modes/combat/common/combatant.h"
 
 namespace nine {
+
+class CharacterZombieBase;
 
 // Mirrors a figure to face right for a positive `side` and left for a negative one.
 void FaceSide(Node& figure, float side);
@@ -59,6 +63,9 @@ class ZombieBase : public Combatant {
   void OnUpdate() override;
 
   void FindPlayer();
+  Ref<Node> GetClosestEnemy(const std::vector<Ref<CharacterZombieBase>>& squad) const;
+  void CheckScaleWithFollow();
+  void CheckEnemyFollowPlayer();
   Routine Attack();
   void PlayIdle();
   void UpdateDisplayHealth();

@@ -40,14 +40,13 @@ void ZombieMenu::Describe(Fields& fields) {
 void ZombieMenu::OnCreate() {
   uiAnimator->OnEvent("ShowSkillSpin", this, &ZombieMenu::ShowSkillSpin);
   playButtonEvent->pressed.Connect(this, &ZombieMenu::PlayButtonClick);
-  itemSlot->itemGameButton->OnClick(this, [] { Manager().UseSkill(); });
+  itemSlot->itemGameButton->OnClick(this, &ZombieMenu::SkillButtonClick);
   itemSlot->openSpinSkillButton->OnClick(this, &ZombieMenu::OpenSpinSkillButton);
 
   Manager().actionUpdateTurnData.Connect(this, &ZombieMenu::UpdateWaveProgress);
   Manager().actionNotSpinItem.Connect(this, &ZombieMenu::NotSpinItem);
   Manager().actionSpinItemCompleted.Connect(this, &ZombieMenu::ActionSpinItemCompleted);
-  Manager().actionCountdownSkill.Connect(this,
-                                         [this](float seconds) { skillCooldown->StartCountdown(seconds); });
+  Manager().actionCountdownSkill.Connect(this, &ZombieMenu::StartCountdownSkill);
   RegisterListener(this, EventID::EndTimeCountdown, [this] { uiAnimator->SetTrigger("time"); });
 }
 
@@ -83,6 +82,8 @@ void ZombieMenu::PlayButtonClick() {
   Manager().PlayGame();
   ReportLevelStart(Manager().Mode());
 }
+
+void ZombieMenu::SkillButtonClick() { Manager().UseSkill(); }
 
 void ZombieMenu::UpdateWaveProgress(const WaveProgress& wave) {
   if (!std::exchange(firstTimeShow, true)) uiAnimator->SetTrigger("play");

@@ -30,6 +30,8 @@ class ZombieMenu final : public BaseUIMenu {
   // --- Play
 
   void PlayButtonClick();
+  void SkillButtonClick();
+  void StartCountdownSkill(float seconds) { skillCooldown->StartCountdown(seconds); }
   void UpdateWaveProgress(const WaveProgress& wave);
 
   Ref<Animator> uiAnimator;
