@@ -77,7 +77,7 @@ void BattleModeManager::MovePlayer() {
 }
 
 void BattleModeManager::SetSkillPlayerGame(ItemGameType type) {
-  player->characterBattleSkill->RemoveSkillAdd();
+  player->RemoveCurrentSkill();
   player->characterBattleSkill->AddSkill(type);
   BattleMenu::I().UpdateShowSkill();
 }

@@ -240,13 +240,17 @@ Routine BattleSkillActions::LiftShield() {
 Routine BattleSkillActions::HulkShockware() {
   Sound("HulkScream");
   co_await Figure().UntilEvent(State::HulkShockware6);
+  SpawnHulkShockware();
+  co_await Finish();
+}
+
+void BattleSkillActions::SpawnHulkShockware() {
   const Ref<Node> quake =
       ContentMgr::Show("Shockware", {posSpawnShockwareHulk->Position().x, node->Position().y}, 3);
   quake->SetScale(1 + character->SizeInscrease());
   quake->Get<HulkShockwareBattleController>()->EnableShockware(node);
   CameraController::Instance().ShakeCamera();
   Sound("HulkShockware");
-  co_await Finish();
 }
 
 // --- Hoot

@@ -47,6 +47,7 @@ class BattleSkillActions final : public Component {
   Routine IronmanShockware();
   Routine LiftShield();
   Routine HulkShockware();
+  void SpawnHulkShockware();
   Routine BatmanGunRocket();
   Routine HuggyBlack();
   Routine CountdownHuggyBlack();

@@ -159,6 +159,10 @@ Routine BotBattleController::DelayAttack() {
   co_await Seconds(Random().Range(0.f, kLongestHesitation));
   characterAudioController->PlayClip("SwordWhoosh");
   co_await characterAnimationControl->UntilDone(ChooseStroke());
+  DelayAttacking();
+}
+
+void BotBattleController::DelayAttacking() {
   isAttacking = false;
   Rest();
 }

@@ -36,6 +36,7 @@ class BotBattleController final : public CharacterBattle {
   // Then it wanders off.
   void Rest();
   Routine DelayAttack();
+  void DelayAttacking();  // The stroke is over.
   const char* ChooseStroke() const;
 
   LayerMask characterLayerMask;

@@ -124,6 +124,8 @@ void CharacterBattle::UseSkill(ItemGameType type) {
   After(characterBattleSkill->GetTimeSkillEnd(type), [this] { DelayUsingSkill(); });
 }
 
+void CharacterBattle::RemoveCurrentSkill() { characterBattleSkill->RemoveSkillAdd(); }
+
 void CharacterBattle::SetWaitSkillTime() {
   canMove = canAttack = false;
   isUsingSkill = true;

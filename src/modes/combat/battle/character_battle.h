@@ -63,6 +63,7 @@ class CharacterBattle : public Combatant {
   // --- Skills
 
   void UseSkill(ItemGameType type);
+  void RemoveCurrentSkill();  // Keeps only its own skill.
   // Holds the fighter still, as a skill does, and lets it go.
   void SetWaitSkillTime();
   void SetWaitSkillEnd() { DelayUsingSkill(); }
