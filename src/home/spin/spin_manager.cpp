@@ -94,7 +94,7 @@ void SpinManager::OnEnable() {
   che->SetActive(false);
   lisBtn->SetActive(true);
   SetDataSpin();
-  circle->SetRotation(GameData::I().StartAngleSpin());
+  circle->SetRotation(std::fmod(GameData::I().StartAngleSpin(), 360.f));
   ShowUnpaidPrize();
 }
 
