@@ -22,8 +22,6 @@ void CameraFollow::Describe(Fields& fields) {
   if (!node->Get<Camera>()) fields.Fail("target", "there is no Camera on this node to move");
 }
 
-void CameraFollow::Snap() { Approach(1); }
-
 void CameraFollow::OnAnimate() { Approach(smoothing > 0 ? 1 - std::exp(-Time().Delta() / smoothing) : 1); }
 
 void CameraFollow::Approach(float share) {

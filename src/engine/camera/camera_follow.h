@@ -11,9 +11,6 @@ class CameraFollow final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  // Goes at once to where it would settle.
-  void Snap();
-
   Ref<Node> target;
   Vec2 offset;
   Vec2 influence{1, 1};        // An axis at 0 is left alone.

@@ -30,7 +30,6 @@ class ParticleEmitter final : public Renderer {
   // The most seconds that can pass from Play until then, counting one round of a loop.
   float Duration() const;
   // Of this emitter alone.
-  bool IsEmitting() const { return emitting; }
   int ParticleCount() const { return int(particles.size()); }
 
   ParticleRecipe recipe;

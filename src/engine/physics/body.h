@@ -14,8 +14,6 @@ class Body final : public Component {
   void Describe(Fields& fields) override;
 
   void AddImpulse(Vec2 impulse) { velocity += kinematic ? Vec2() : impulse / mass; }
-  // Acts for the next fixed step.
-  void AddForce(Vec2 force) { AddImpulse(force * kFixedStep); }
   // Counter-clockwise. How much it spins the body depends on its shape.
   void AddSpinImpulse(float impulse) { spinImpulse += impulse; }
   void Halt() {

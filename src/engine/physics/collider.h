@@ -80,7 +80,6 @@ struct Collision {
 class CircleCollider final : public Collider {
  public:
   void Describe(Fields& fields) override;
-  float Radius() const { return radius; }
   void SetRadius(float value);
 
  private:

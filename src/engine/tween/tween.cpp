@@ -43,7 +43,6 @@ struct TweenState {
     Begin();
     progress = Progress::Done;
     Show(std::max(laps, 1) - 1, 1);
-    Tell(onLap);
     Tell(onEnd);
   }
 
@@ -58,7 +57,6 @@ struct TweenState {
 
     const int lap = int(position);
     Show(lap, float(position - lap));
-    if (std::exchange(lastLap, lap) != lap && progress == Progress::Pending) Tell(onLap);
   }
 
   Owner owner;
@@ -69,12 +67,11 @@ struct TweenState {
   Tween::Repeat repeat = Tween::Repeat::Restart;
   int laps = 1;
   TimeBase base = TimeBase::Game;
-  Listeners onUpdate, onLap, onEnd;
+  Listeners onUpdate, onEnd;
 
   Progress progress = Progress::Pending;
   double elapsed = 0;  // Negative during the delay.
   float duration = 0;
-  int lastLap = 0;
   bool paused = false;
 };
 
@@ -115,7 +112,7 @@ Tween Tween::InRealTime() const {
 
 Tween Tween::Hear(Moment moment, Callback<> callback) const {
   if (!state) return *this;
-  const std::array hooks{&state->onUpdate, &state->onLap, &state->onEnd};
+  const std::array hooks{&state->onUpdate, &state->onEnd};
   hooks[size_t(moment)]->push_back(std::move(callback));
   return *this;
 }

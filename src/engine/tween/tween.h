@@ -61,7 +61,6 @@ class Tween {
   Tween OnUpdate(auto owner, auto function) const {
     return Hear(Moment::Update, {owner, std::move(function)});
   }
-  Tween OnLap(auto owner, auto function) const { return Hear(Moment::Lap, {owner, std::move(function)}); }
   Tween OnComplete(auto owner, auto function) const {
     return Hear(Moment::End, {owner, std::move(function)});
   }
@@ -77,7 +76,7 @@ class Tween {
   operator Wait() const;
 
  private:
-  enum class Moment { Update, Lap, End };
+  enum class Moment { Update, End };
   Tween Hear(Moment moment, Callback<> callback) const;
 
   std::shared_ptr<TweenState> state;

@@ -29,12 +29,6 @@ void ScrollList::Describe(Fields& fields) {
   content->anchor = horizontal ? Rect{{0, 0}, {0, 1}} : Rect{{0, 1}, {1, 1}};
 }
 
-float ScrollList::NormalizedPosition() {
-  const auto [min, max] = Limits();
-  const float part = InverseLerp(min, max, Offset());
-  return horizontal ? part : 1 - part;
-}
-
 void ScrollList::SetNormalizedPosition(float position) {
   LayOut(*node);
   const auto [min, max] = Limits();

@@ -14,8 +14,7 @@ class ScrollList : public Control {
 
   Node& Content() const { return *content->node; }
 
-  // From 0 at the bottom or left to 1 at the top or right. Setting it stops any movement.
-  float NormalizedPosition();
+  // From 0 at the bottom or left to 1 at the top or right. It stops any movement.
   void SetNormalizedPosition(float position);
   // Jumps no further than it takes to show `item`, which lies anywhere below the content.
   virtual void ScrollIntoView(Node& item);

@@ -24,6 +24,11 @@ class ToastMgr final : public SceneSingleton<ToastMgr> {
   }
 
  private:
+  // It spoke of the old scene, and would lie over the new one's first hint.
+  void OnStart() override {
+    World::Current().sceneUnloaded.Connect(this, [this] { panel->SetActive(false); });
+  }
+
   Ref<Label> toastText;
   Ref<Node> panel;
 };
