@@ -143,6 +143,15 @@ TEST_F(Level, TheWheelIsFreeOnceAndGivesWhatItsPointerShows) {
   EXPECT_EQ(std::ranges::count(game.Events(), "screen_follow"), 6);
 }
 
+TEST_F(Level, AWheelThatWasClosedInMidSpinTakesTapsWhenItOpensAgain) {
+  const Ref<BaseUIMenu> popup = CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);
+  game.TapWhenReady("spinButton");
+  popup->Pop();
+  CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);
+  game.TapWhenReady("closeButton");
+  EXPECT_THAT(Popups(), IsEmpty());
+}
+
 TEST_F(Level, TheWheelFavoursPiecesByTheirChances) {
   const std::vector<WheelPiece> pieces = WheelPiecesOf(kMode, 99);
   std::array<int, 5> wins{};

@@ -56,6 +56,7 @@ void SpinItemGamePopup::CheckEnable() {
   spinAdsButton->node->SetActive(!isFree);
   spinDiamondButton->node->SetActive(!isFree);
   closeButton->node->SetActive(true);
+  bgHideObject->SetActive(false);  // It is still up if the popup was closed while the wheel turned.
 }
 
 void SpinItemGamePopup::SpinButtonClick(bool isAds) {
