@@ -113,7 +113,7 @@ void CharacterBattle::UseSkill(ItemGameType type) {
   Idle();
 
   if (type == Shield) shieldActivated = true;
-  if (type == Tumble || type == IronmanShockware) canAim = false;
+  if (type == Tumble || type == IronmanShockware) CharacterCanAim(false);
   if (type == Thor || type == Katana) {
     disMixSkin = true;
     SetSkinNotMix(skinID);

@@ -42,6 +42,9 @@ class CharacterBattle : public Combatant {
 
   // The match has begun.
   virtual void StartMove() { canMove = canAttack = true; }
+  void CharacterCanMove(bool value) { canMove = value; }
+  void CharacterCanAttack(bool value) { canAttack = value; }
+  void CharacterCanAim(bool value) { canAim = value; }
   virtual void Attack() = 0;
   virtual void Idle() = 0;
   // Idles, unless it has gone on to something else.
