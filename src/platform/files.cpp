@@ -49,7 +49,7 @@ class OpenFile {
 
 // A rename is lost with the power until its folder is flushed. Not every file system can, and the rename
 // has happened either way, so a failure here is not the caller's concern.
-void FlushFolderOf(const std::string& path) {
+void FlushFolder(const std::string& path) {
   const size_t slash = path.rfind('/');
   OpenFile folder(slash == std::string::npos ? "." : path.substr(0, slash + 1), O_RDONLY | O_DIRECTORY);
   if (folder.IsOpen()) folder.Flush();
@@ -95,8 +95,12 @@ std::error_code FileSystem::Replace(const std::string& path, std::string_view by
   std::error_code error = Write(draft, bytes);
   if (!error) error = Rename(draft, path);
   if (error) Remove(draft);
-  if (!error && waitsForDisk) FlushFolderOf(path);
+  if (!error) FlushFolderOf(path);
   return error;
+}
+
+void FileSystem::FlushFolderOf(const std::string& path) {
+  if (waitsForDisk) FlushFolder(path);
 }
 
 }  // namespace nine::platform

@@ -33,6 +33,8 @@ class FileSystem {
 
   // Whatever fails, and whenever the power goes, `path` holds all of the old bytes or all of the new.
   std::error_code Replace(const std::string& path, std::string_view bytes);
+  // Makes the renames into the folder that holds `path` outlast a power cut.
+  void FlushFolderOf(const std::string& path);
 
  private:
   bool waitsForDisk;

@@ -154,6 +154,27 @@ TEST_F(Saves, AnotherDevicesFilesGiveANewRecordAndSurviveIt) {
   EXPECT_EQ(folder.Read(kBackup + ".damaged"), file);
 }
 
+// Moving the unreadable file out of the way fails at the start, and works by the time the game saves.
+TEST_F(Saves, AnUnreadableFileThatCouldNotBeMovedAsideIsNeverSavedOver) {
+  const std::string foreign = FileHolding(R"({"Coin":5})");
+  for (const std::string& unreadable : {kMain, kBackup}) {
+    SCOPED_TRACE(unreadable);
+    TestFolder folder;
+    folder.Write(unreadable, foreign);
+    FaultyFiles files;
+    files.FailAt(0);
+    {
+      GameRun run(folder, {.deviceId = "another", .files = &files});
+      EXPECT_TRUE(files.HasFailed());
+      files.Heal();
+      for (int i = 0; i < 3; ++i) GameData::I().AddCoin(1);
+    }
+    EXPECT_EQ(folder.Read(unreadable + ".damaged"), foreign);
+    GameRun next(folder, {"another"});
+    EXPECT_EQ(GameData::I().Coin(), 3);
+  }
+}
+
 TEST(SaveFaults, WhicheverStepFailsTheNextStartHasTheStateBeforeOrAfter) {
   for (const bool crash : {false, true}) {
     for (const bool mainIsDamaged : {false, true}) {

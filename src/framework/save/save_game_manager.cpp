@@ -106,7 +106,10 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::string data, 
 // and a start at that point finds the last state in the backup.
 std::error_code SaveGameManager::WriteFile(const std::string& fileName, std::string_view bytes,
                                            bool hasBackup) {
-  if (const std::error_code error = SetAsideIfDamaged(fileName)) return error;
+  // The backup too: the rotation below would put the main file in its place.
+  for (const std::string& name : {fileName, BackupOf(fileName)}) {
+    if (const std::error_code error = SetAsideIfDamaged(name)) return error;
+  }
 
   platform::FileSystem& files = Files();
   const std::string main = PathOf(fileName);
@@ -120,8 +123,12 @@ std::error_code SaveGameManager::WriteFile(const std::string& fileName, std::str
     error = files.Rename(draft, main);
     if (error) files.Rename(backup, main);
   }
-  if (error) files.Remove(draft);
-  return error;
+  if (error) {
+    files.Remove(draft);
+    return error;
+  }
+  files.FlushFolderOf(main);
+  return {};
 }
 
 void SaveGameManager::Load(bool mandatory, bool optional, bool notification) {
