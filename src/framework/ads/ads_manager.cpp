@@ -93,7 +93,7 @@ void AdsManager::ShowAdsInterstitial(Callback<bool> callback, InterPlaceID place
   if (interstitial.phase != Showing::Phase::Idle) return replaced(false);
   if (IsInterstitialAdAvailable()) return Present(AdKind::Interstitial, interstitial);
 
-  Load(AdKind::Interstitial);
+  LoadInterstitial();
   Answer(interstitial, false);
 }
 
@@ -131,10 +131,9 @@ void AdsManager::OnAdEvent(const AdEvent& event) {
   ReportAdEvent(event, PlaceOf(event.kind));
   if (event.kind == AdKind::Banner) return OnBannerEvent(event.step);
 
-  if (event.step == Step::Displayed || event.step == Step::Hidden) {
+  if (event.step == Step::Displayed || event.step == Step::Hidden) NoteFullScreenAdvert();
+  if (event.step == Step::Displayed || event.step == Step::Hidden || event.step == Step::DisplayFailed)
     Audio().SetListenerVolume(event.step == Step::Displayed ? 0 : 1);
-    NoteFullScreenAdvert();
-  }
   if (event.kind == AdKind::Interstitial) return OnInterstitialEvent(event.step);
   OnRewardEvent(event.step);
 }
@@ -142,7 +141,7 @@ void AdsManager::OnAdEvent(const AdEvent& event) {
 void AdsManager::OnBannerEvent(Step step) {
   if (step == Step::Loaded) isShowingBanner = true;
   if (step == Step::Collapsed) isShowingBanner = false;
-  if (step == Step::LoadFailed) Load(AdKind::Banner);
+  if (step == Step::LoadFailed) LoadBanner();
 }
 
 void AdsManager::OnInterstitialEvent(Step step) {
@@ -154,7 +153,7 @@ void AdsManager::OnInterstitialEvent(Step step) {
     case Step::Displayed: lastTimeShowInterstitial = Time().Now(); break;
     case Step::DisplayFailed:
     case Step::Hidden:
-      Load(AdKind::Interstitial);
+      LoadInterstitial();
       Answer(interstitial, step == Step::Hidden);
       break;
     default: break;
@@ -164,11 +163,11 @@ void AdsManager::OnInterstitialEvent(Step step) {
 void AdsManager::OnRewardEvent(Step step) {
   switch (step) {
     case Step::LoadFailed:
-      Load(AdKind::Rewarded);
+      LoadRewardVideoAds();
       // While a video is on screen it is the next one that has failed, and the player still earns this one.
       if (reward.phase == Showing::Phase::UnderCover) Answer(reward, false);
       break;
-    case Step::Displayed: Load(AdKind::Rewarded); break;
+    case Step::Displayed: LoadRewardVideoAds(); break;
     case Step::DisplayFailed:
       LoadAfterBackoff(AdKind::Rewarded, ++rewardDisplayFailures, kRewardBackoffDoublings);
       Answer(reward, false);

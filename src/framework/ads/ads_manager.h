@@ -42,6 +42,9 @@ class AdsManager final : public Component {
 
   Routine LoadAds();
   void Load(AdKind kind);
+  void LoadBanner() { Load(AdKind::Banner); }
+  void LoadInterstitial() { Load(AdKind::Interstitial); }
+  void LoadRewardVideoAds() { Load(AdKind::Rewarded); }
   // After 2, 4, 8... seconds, as `failures` grows, up to 2 to the power of `mostDoublings`.
   void LoadAfterBackoff(AdKind kind, int failures, int mostDoublings);
   void Present(AdKind kind, Showing& showing);
