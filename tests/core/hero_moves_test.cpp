@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/characters/character_animation_controller.h"
+#include "core/characters/character_skin_path.h"
 #include "core/characters/heroes.h"
 #include "core/register.h"
 #include "support/world_test.h"
@@ -144,6 +145,24 @@ TEST_F(MovesTest, EveryHeroPlaysTheSharedMovesAndItsOwnToTheEndWithTheirEventsAn
     ExpectToPlay(Striking(kFighters[id].blows[1], "HitSide"));
     ExpectToPlay(Striking(kFighters[id].blows[2], "HitUp"));
     ExpectToPlay(kFighters[id].skill);
+  }
+  EXPECT_THAT(Assets().Missing(), testing::IsEmpty());
+}
+
+TEST_F(MovesTest, TheGuardTheBotsAndTaffysOddMovesAreInTheirRigs) {
+  Assets().Supply("prefabs/no_hitboxes.json", "{}");
+  Skeleton& skeleton = MakeFigure("no_hitboxes");
+  for (const char* move : State::LuffyTrungDan) ExpectToPlay(move);
+  ExpectToPlay({State::TugLuffyGear4, 1});
+
+  skeleton.SetRig("humanoid");
+  skeleton.SetSkins({CharacterSkinPath::EnemyPath});
+  for (const Need& need : {Need(State::EnemyIdle), Need(State::EnemyRaiseGun), Need(State::EnemyAttack, 1)}) {
+    ExpectToPlay(need);
+  }
+  for (const int id : CharacterSkinPath::BotSkinID) {
+    skeleton.SetSkins({CharacterSkinPath::BotPath + std::to_string(id), CharacterSkinPath::SwordPath});
+    ExpectToPlay(State::Run_Tindle[0]);
   }
   EXPECT_THAT(Assets().Missing(), testing::IsEmpty());
 }

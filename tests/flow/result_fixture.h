@@ -38,8 +38,8 @@ class StandInLevel final : public LevelManager {
 };
 
 struct ResultGame {
-  explicit ResultGame(ModeGameType mode, std::string dataFolder = "")
-      : game({.scene = "", .dataFolder = std::move(dataFolder), .prepare = Prepare}) {
+  explicit ResultGame(ModeGameType mode, std::string dataFolder = "", platform::FileSystem* files = nullptr)
+      : game({.scene = "", .dataFolder = std::move(dataFolder), .files = files, .prepare = Prepare}) {
     const std::string scene(InfoOf(mode).scene);
     Assets().Supply("scenes/" + scene + ".json", R"({"components": {"Camera": {}, "StandInLevel": {}}})");
     GameData::I().SetGameMode(mode);

@@ -1,10 +1,12 @@
 #include <filesystem>
+#include <fstream>
 
 #include "core/flow/daily_reward_due.h"
 #include "core/flow/global_ui_info.h"
 #include "core/flow/multiplier_bar.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/remote_config/remote_config_holder.h"
+#include "framework/save/save_game_manager.h"
 #include "framework/ui/canvas_manager.h"
 #include "platform/folders.h"
 #include "result_fixture.h"
@@ -146,6 +148,56 @@ TEST(Win, AKillLosesNeitherThePrizeNorTheHeroOffer) {
   EXPECT_EQ(Wallet(), Balances(100, 1));
   restarted.Win();
   restarted.game.Until(GlobalUIInfo::NewSkinPopup, 3);
+}
+
+// The disk, keeping a copy of every save file that it is given.
+class SaveFileKeeper final : public platform::FileSystem {
+ public:
+  std::error_code Rename(const std::string& from, const std::string& to) override {
+    const std::error_code error = FileSystem::Rename(from, to);
+    if (!error && to.ends_with(SaveGameManager::kMandatorySaveName)) kept.push_back(*Read(to));
+    return error;
+  }
+
+  std::vector<std::string> kept;
+};
+
+struct Saved {
+  int level, coins, diamonds;
+  bool operator==(const Saved&) const = default;
+  friend void PrintTo(const Saved& saved, std::ostream* out) {
+    *out << "level " << saved.level << ", " << saved.coins << " coins, " << saved.diamonds << " diamonds";
+  }
+};
+
+// What the game finds at a start after a kill that left `file` behind.
+Saved StartFrom(const std::string& folder, const std::string& file) {
+  const platform::TemporaryFolder copy;
+  std::filesystem::copy(folder, copy.Path());
+  std::ofstream(copy.PathOf(SaveGameManager::kMandatorySaveName), std::ios::binary | std::ios::trunc) << file;
+  const ResultGame restarted(Marbles, copy.Path());
+  return {GameData::I().Level(Marbles), GameData::I().Coin(), GameData::I().Diamond()};
+}
+
+TEST(Win, AKillBetweenAnyTwoWritesFindsTheWinAndTheBonusWholeOrNotAtAll) {
+  const platform::TemporaryFolder folder;
+  SaveFileKeeper disk;
+  {
+    ResultGame run(Marbles, folder.Path(), &disk);
+    disk.kept.clear();
+    run.Win();
+    run.game.Step(1);
+    PressBonusAt(run.game, 0);
+    playtest::WatchAdvert(run.game);
+    run.game.Step(1);
+  }
+  const Saved before{0, 0, 0}, won{1, 100, 1}, watched{1, 100, 2}, bonus{1, 600, 2};
+  std::vector<Saved> found{before};
+  for (const std::string& file : disk.kept) {
+    const Saved saved = StartFrom(folder.Path(), file);
+    if (found.back() != saved) found.push_back(saved);
+  }
+  EXPECT_THAT(found, ElementsAre(before, won, watched, bonus));
 }
 
 TEST(Win, EveryFourthWinOffersAHeroAndThePiggyBankStopsAtItsCap) {

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace nine::GameConfig {
 
-inline constexpr int kDiamondUnlockRoom = 10;
-inline constexpr int kMaxCountCompleteSkinLevel = 4;  // Wins that fill the win screen's skin progress.
-inline constexpr int kHeroCount = 11;                 // Their skin ids run from 0.
+inline constexpr int TotalLevel = 30;         // The last stored level, from 0, that the level reports name.
+inline constexpr int DiamondUnlockRoom = 10;  // The price of a room's door.
+inline constexpr int MaxCountCompleteSkinLevel = 4;    // Wins that fill the win screen's skin progress.
+inline constexpr std::string_view Version = "V1.0.9";  // Not shown: the settings show the build's own.
+inline constexpr int kHeroCount = 11;                  // Their skin ids run from 0.
 inline constexpr int kFlagCount = 12;
 inline constexpr int kRopeLevelCount = 40;
 

@@ -27,10 +27,18 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
   void OnAllDataLoaded() override;
   void RegisterSaveData() override;
   void Save();
+  // The changes that `change` makes reach the file together, in one write, so that a kill part of the way
+  // through finds all of them or none.
+  template <class F>
+  void SaveTogether(F&& change);
 
-  // Not saved.
-  int diamondReward = 0;   // Of the current Rope Rescue level.
-  int moveSpeedHuman = 8;  // Of rescued people.
+  // --- Not saved
+
+  // The diamonds of the current Rope Rescue level.
+  int DiamondReward() const { return diamondReward; }
+  void SetDiamondReward(int value) { diamondReward = value; }
+  // The walking speed of rescued people, in units a second.
+  int MoveSpeedHuman() const { return moveSpeedHuman; }
 
   // --- The player
 
@@ -288,6 +296,21 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
 
   GameDataSave data;
   std::array<int64_t, 2> promised{};  // By currency.
+  int diamondReward = 0;
+  int moveSpeedHuman = 8;
+  int heldSaves = 0;  // SaveTogether calls under way.
 };
+
+template <class F>
+void GameData::SaveTogether(F&& change) {
+  ++heldSaves;
+  try {
+    std::forward<F>(change)();
+  } catch (...) {
+    if (--heldSaves == 0 && dataChanged) Save();
+    throw;
+  }
+  if (--heldSaves == 0 && dataChanged) Save();
+}
 
 }  // namespace nine

@@ -6,7 +6,7 @@
 namespace nine {
 namespace {
 
-constexpr int kWinsToFill = GameConfig::kMaxCountCompleteSkinLevel;
+constexpr int kWinsToFill = GameConfig::MaxCountCompleteSkinLevel;
 
 constexpr float kCountDelay = 0.25f;
 constexpr float kCountSeconds = 0.5f;

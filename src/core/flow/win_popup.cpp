@@ -96,8 +96,11 @@ void WinPopup::OnEnable() {
   LoadRank();
   DressAsPlayer(*hero);
   hero->Play(Utils::GetRandom(CharacterState::Dances), {.loop = true});
-  GrantPrize();
-  CompleteLevel(mode);
+  // A kill at any moment finds the level moved on with its prize, or neither.
+  GameData::I().SaveTogether([this] {
+    GrantPrize();
+    CompleteLevel(mode);
+  });
   PostEvent(this, EventID::UpdateData);
 
   if (mode == ModeGameType::GlassBridge) multiplierBar->timeMove = kGlassPointerSpeed;
@@ -135,10 +138,15 @@ void WinPopup::LoadRank() {
   if (rank) txtrank->SetText(fmt::format("{0}/{1}", rank->rankPlayer, rank->totalPlayer));
 }
 
+int WinPopup::GetDiamondWin() const {
+  const Ref<LevelManager> level = LevelManager::Current();
+  return level ? level->DiamondCollect() : 1;
+}
+
 void WinPopup::GrantPrize() {
   const Ref<LevelManager> level = LevelManager::Current();
   coinWin = kLevelCoins + (level ? level->CoinCollect() : 0);
-  diamondWin = level ? level->DiamondCollect() : 1;
+  diamondWin = GetDiamondWin();
   txtReward->SetText(Plus(coinWin));
   txtRewardDiamond->SetText(Plus(diamondWin));
 
@@ -202,13 +210,20 @@ Routine WinPopup::CoinMoves() {
                            .to = coinTargetPos});
   co_await flight->Launch(
       {.currency = Currency::Diamond, .icons = diamondWin, .from = diamondStartPos, .to = diamondTargetPos});
-  loseItBtn->node->SetActive(choice != Choice::Made);
+  ShowLoseIt();
 }
+
+// Unless the bonus has been taken, or the prize declined already.
+void WinPopup::ShowLoseIt() { loseItBtn->node->SetActive(choice != Choice::Made); }
+
+InterPlaceID WinPopup::GetWinPlace() const { return InfoOf(mode).winInterstitial; }
+
+RewardPlaceID WinPopup::GetGameWinPlace() const { return InfoOf(mode).bonusVideo; }
 
 void WinPopup::X2Click() {
   if (choice != Choice::Open) return;
   choice = Choice::Watching;
-  API::Instance().ShowReward({this, &WinPopup::OnBonusVideo}, InfoOf(mode).bonusVideo);
+  API::Instance().ShowReward({this, &WinPopup::OnBonusVideo}, GetGameWinPlace());
 }
 
 void WinPopup::OnBonusVideo(bool completed) {
@@ -217,10 +232,12 @@ void WinPopup::OnBonusVideo(bool completed) {
 
   x2Btn->SetInteractable(false);
   loseItBtn->node->SetActive(false);
-  // The bonus's own diamonds take the place of the one that every video pays.
-  GameData::I().AddDiamond(-1);
-  flight->Owe(Currency::Coin, WorthOfEachCoin(coinWinCanGet) * kCoinsInFlight);
-  flight->Owe(Currency::Diamond, diamondWinCanGet);
+  GameData::I().SaveTogether([this] {
+    flight->Owe(Currency::Coin, WorthOfEachCoin(coinWinCanGet) * kCoinsInFlight);
+    flight->Owe(Currency::Diamond, diamondWinCanGet);
+    // The bonus's own diamonds take the place of the one that every video pays.
+    GameData::I().AddDiamond(-1);
+  });
   CoinMovesX2();
 }
 
@@ -249,7 +266,7 @@ void WinPopup::LoseItClick() {
     PostEvent(this, EventID::UpdateCoin);
     Leave();
   };
-  API::Instance().ShowFull({this, onClosed}, InfoOf(mode).winInterstitial);
+  API::Instance().ShowFull({this, onClosed}, GetWinPlace());
 }
 
 void WinPopup::Leave() {

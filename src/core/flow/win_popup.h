@@ -8,6 +8,7 @@
 #include "core/flow/skin_progress_bar.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/button.h"
+#include "framework/analytics/analytic_id.h"
 #include "framework/ui/base_ui_menu.h"
 
 namespace nine {
@@ -25,6 +26,8 @@ class WinPopup final : public BaseUIMenu {
   void OnUpdate() override;
 
   void LoadRank();
+  // What the level pays in diamonds: those collected in Rope Rescue, one elsewhere.
+  int GetDiamondWin() const;
   void GrantPrize();
   void ShowBonus();
 
@@ -35,6 +38,10 @@ class WinPopup final : public BaseUIMenu {
   // No other popup and no video is over it.
   bool IsInFront() const;
   Routine CoinMoves();
+  void ShowLoseIt();
+  // Where the adverts of the decline and of the bonus are shown.
+  InterPlaceID GetWinPlace() const;
+  RewardPlaceID GetGameWinPlace() const;
 
   void X2Click();
   void OnBonusVideo(bool completed);

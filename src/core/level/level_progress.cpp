@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/data/game_config.h"
 #include "core/data/game_data.h"
 #include "core/level/mode_table.h"
 #include "engine/device/device.h"
@@ -11,7 +12,7 @@ namespace nine {
 namespace {
 
 // As stored, from 0. Later levels are played without a word.
-constexpr int kLastReportedLevel = 30;
+constexpr int kLastReportedLevel = GameConfig::TotalLevel;
 
 bool IsReported(ModeGameType mode) { return GameData::I().Level(mode) <= kLastReportedLevel; }
 

@@ -32,7 +32,7 @@ void BuildingDoor::OnStart() {
 void BuildingDoor::CheckLockedDoor() {
   if (IsOpen()) return node->SetActive(false);
   roomText->SetText("Unlock " + roomName);
-  diamondText->SetText(std::to_string(GameConfig::kDiamondUnlockRoom));
+  diamondText->SetText(std::to_string(GameConfig::DiamondUnlockRoom));
 }
 
 void BuildingDoor::OnTriggerEnter(Collider& other) {
@@ -46,7 +46,7 @@ void BuildingDoor::OnTriggerExit(Collider& other) {
 void BuildingDoor::UnlockRoomWithAds() { Open(); }
 
 void BuildingDoor::UnlockRoomWithDiamond() {
-  if (IsOpen() || !GameData::I().SpendDiamond(GameConfig::kDiamondUnlockRoom)) return;
+  if (IsOpen() || !GameData::I().SpendDiamond(GameConfig::DiamondUnlockRoom)) return;
   PostEvent(this, EventID::UpdateData);
   Open();
 }

@@ -38,7 +38,7 @@ void FollowKillZombie::Death() {
 }
 
 void FollowKillZombie::OnLeaveDock() {
-  movespeed = float(GameData::I().moveSpeedHuman);
+  movespeed = float(GameData::I().MoveSpeedHuman());
   setAnimation->SetAminStartSwing();
 }
 

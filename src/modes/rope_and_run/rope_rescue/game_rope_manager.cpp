@@ -90,7 +90,7 @@ void GameRopeManager::LevelFailed() {
 
 void GameRopeManager::LevelCompleted() {
   Shot("firework");
-  GameData::I().diamondReward = Level().DiamondCollect();
+  GameData::I().SetDiamondReward(Level().DiamondCollect());
   PostEvent(this, EventID::UpdateData);
   Level().ShowResult();
   LevelProgressDataRope::Instance().AdvanceLevelIndex();

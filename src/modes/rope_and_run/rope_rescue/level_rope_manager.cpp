@@ -30,7 +30,7 @@ bool LevelRopeManager::IsOnlyBackdrop() const { return !LoadLevelRopeManager::In
 
 void LevelRopeManager::SetUpLevel() {
   levelProgress = LevelProgressDataRope::Instance().Current();
-  GameData::I().diamondReward = levelProgress.diamond;
+  GameData::I().SetDiamondReward(levelProgress.diamond);
 }
 
 void LevelRopeManager::StopPlaying() { LoadLevelRopeManager::Instance().isPlaying = false; }
