@@ -55,7 +55,7 @@ void GameData::RegisterSaveData() { SaveGameManager::I().RegisterMandatoryData("
 
 void GameData::Save() {
   dataChanged = true;
-  SaveGameManager::I().Save();
+  if (savesHeld == 0) SaveGameManager::I().Save();
 }
 
 int GameData::Count(int stored) { return std::clamp(stored, 0, kHighestCount); }

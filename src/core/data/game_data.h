@@ -27,6 +27,9 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
   void OnAllDataLoaded() override;
   void RegisterSaveData() override;
   void Save();
+  // Makes the changes and then saves once, so that the file never holds them half made.
+  template <class Changes>
+  void SaveTogether(Changes&& changes);
 
   // Not saved.
   int diamondReward = 0;   // Of the current Rope Rescue level.
@@ -288,6 +291,21 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
 
   GameDataSave data;
   std::array<int64_t, 2> promised{};  // By currency.
+  int savesHeld = 0;                  // By SaveTogether, which may be nested.
 };
+
+template <class Changes>
+void GameData::SaveTogether(Changes&& changes) {
+  struct Hold {
+    explicit Hold(int& count) : held(count) { ++held; }
+    ~Hold() { --held; }
+    int& held;
+  };
+  {
+    const Hold hold(savesHeld);
+    std::forward<Changes>(changes)();
+  }
+  Save();
+}
 
 }  // namespace nine
