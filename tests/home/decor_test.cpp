@@ -31,6 +31,7 @@ TEST(DecorRoom, IsFurnishedAndStillSoAfterARestart) {
     }
     EXPECT_EQ(run.Record().Coin(), 0);
     EXPECT_EQ(std::ranges::count(run.game.Sounds(), "Boom"), 7);
+    EXPECT_TRUE(run.Shows("Your playground is complete!"));
   }
   HubGame run({.dataFolder = folder.Path()});
   run.Tap("decorButton");
