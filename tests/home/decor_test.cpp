@@ -1,5 +1,6 @@
 #include <set>
 
+#include "backup.h"
 #include "engine/device/device.h"
 #include "engine/ui/button.h"
 #include "framework/ui/canvas_manager.h"
@@ -30,6 +31,7 @@ TEST(DecorRoom, IsFurnishedAndStillSoAfterARestart) {
     }
     EXPECT_EQ(run.Record().Coin(), 0);
     EXPECT_EQ(std::ranges::count(run.game.Sounds(), "Boom"), 7);
+    EXPECT_TRUE(run.Shows("Your playground is complete!"));
   }
   HubGame run({.dataFolder = folder.Path()});
   run.Tap("decorButton");
@@ -56,6 +58,17 @@ TEST(DecorRoom, ChargesOnlyForWhatItDelivers) {
   EXPECT_EQ(run.Record().Coin(), 400);
   EXPECT_TRUE(InRoom("Guard").IsActive());
   EXPECT_FALSE(InRoom("Wheel").IsActive() || InRoom("Slide").IsActive());
+}
+
+// Whichever moment it is killed at, the game keeps either the coins or the decoration.
+TEST(DecorRoom, StoresADecorationWithItsPriceInOneSave) {
+  HubGame run;
+  run.Record().SetCoin(500);
+  run.Tap("decorButton");
+  run.Tap("GuardPlot");
+  run.Tap("buyGuard");
+  const GameDataSave before = RecordBeforeLastSave();
+  EXPECT_EQ(before.coin == 400, before.listDecorItemUnlock.at(0) == 1) << before.coin;
 }
 
 TEST(DecorRoom, TheFigureWalksInFrontAndBehindWithoutJumping) {

@@ -1,3 +1,4 @@
+#include "home/backup.h"
 #include "home/hub_game.h"
 
 namespace nine {
@@ -51,6 +52,16 @@ TEST(PiggyBank, PaysOnceWhereverTheShowIsCutShort) {
     EXPECT_EQ(hub.Record().Coin(), 90);
     EXPECT_EQ(hub.Record().CoinPig(), 0);
   }
+}
+
+// Whichever moment it is killed at, the game keeps either the full bank or the coins.
+TEST(PiggyBank, EmptiesItselfAndPaysInOneSave) {
+  HubGame hub;
+  OpenBank(hub, 95);
+  hub.Tap("btnGet");
+  const GameDataSave before = RecordBeforeLastSave();
+  EXPECT_EQ(before.coinPig, 95);
+  EXPECT_EQ(before.coin, 0);
 }
 
 TEST(TopUp, PaysTheCurrencyThatWasAskedForAndStaysOpen) {

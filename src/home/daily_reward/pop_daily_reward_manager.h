@@ -15,6 +15,9 @@ class PopDailyRewardManager final : public BaseUIMenu {
  public:
   void Describe(Fields& fields) override;
 
+  // Shows the calendar as the record stands.
+  void Load() { CheckCollectInDay(); }
+
  private:
   void OnCreate() override;
   void OnEnable() override;

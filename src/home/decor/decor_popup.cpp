@@ -15,6 +15,7 @@ void DecorPopup::Describe(Fields& fields) {
   fields.Required("listBuyBtn", listBuyBtn);
   fields.Required("closeButton", closeButton);
   fields.Required("che", che);
+  fields.Required("hint", hint);
 }
 
 void DecorPopup::OnCreate() {
@@ -31,12 +32,15 @@ void DecorPopup::OnEnable() {
 }
 
 void DecorPopup::CheckDecorItem(int itemToBurst) {
+  bool isComplete = true;
   for (int item = 0; item < kDecorItemCount; ++item) {
     const bool isBought = GameData::I().GetDecorItemUnlock(item) == 1;
     listBuyBtn[size_t(item)]->node->SetActive(!isBought);
     listDecorItem[size_t(item)]->SetActive(isBought);
     if (isBought && item == itemToBurst) Burst(*listDecorItem[size_t(item)]);
+    isComplete = isComplete && isBought;
   }
+  hint->SetText(isComplete ? "Your playground is complete!" : "Tap a + to build your playground");
 }
 
 void DecorPopup::Burst(Node& decoration) {

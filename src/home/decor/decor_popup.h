@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "framework/ui/base_ui_menu.h"
 #include "home/decor/load_decor_item.h"
 
@@ -28,6 +29,7 @@ class DecorPopup final : public BaseUIMenu {
   std::array<Ref<Button>, kDecorItemCount> listBuyBtn;
   Ref<Button> closeButton;
   Ref<Node> che;  // Stops taps while it closes.
+  Ref<Label> hint;
 
   std::vector<Ref<Node>> listBoomEff;
 };

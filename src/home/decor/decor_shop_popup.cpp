@@ -55,10 +55,15 @@ void ItemDecorUI::CheckButton() { buyBtn->node->SetActive(!LoadDecorItem::CheckF
 
 void ItemDecorUI::BuyDecor() {
   if (decorShop->IsClosing()) return;
-  if (!ChargeOrOfferTopUp(Currency::Coin, LoadDecorItem::LoadPrice(decorItem))) return;
+  // The decoration reaches the file with the coins it cost.
+  bool isPaid = false;
+  GameData::I().SaveTogether([&] {
+    isPaid = ChargeOrOfferTopUp(Currency::Coin, LoadDecorItem::LoadPrice(decorItem));
+    if (isPaid) LoadDecorItem::SaveDecor(decorItem);
+  });
+  if (!isPaid) return;
 
   PostEvent(this, EventID::UpdateData);
-  LoadDecorItem::SaveDecor(decorItem);
   decorShop->CloseClick(LoadDecorItem::GetId(decorItem));
   InitDecor();
 }

@@ -63,13 +63,16 @@ void PiggyPopup::OnDoubleVideo(bool watched) {
   if (watched) Break(kVideoMultiplier);
 }
 
-// The bank is emptied and the debt noted together, so however the show ends the coins are paid once.
+// The bank is emptied and the debt noted in one save, so however the show ends, even with the game killed,
+// the coins are paid once.
 void PiggyPopup::Break(int multiplier) {
   btnGet->node->SetActive(false);
   btnAds->node->SetActive(false);
   share = int64_t(GameData::I().CoinPig()) * multiplier / kFlyingCoins;
-  GameData::I().SetCoinPig(0);
-  flight->Owe(Currency::Coin, share * kFlyingCoins);
+  GameData::I().SaveTogether([this] {
+    GameData::I().SetCoinPig(0);
+    flight->Owe(Currency::Coin, share * kFlyingCoins);
+  });
   PostEvent(this, EventID::UpdateData);
   CoinMoves();
 }
