@@ -1,4 +1,7 @@
+#include <ranges>
+
 #include "core/flow/global_ui_info.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/survey.h"
 #include "modes/playground/red_green_light/red_green_light_mode_manager.h"
 #include "modes/support/finished_mode.h"
@@ -48,6 +51,33 @@ TEST_F(RedGreenLight, ARunnerStillSlidingWhenTheScanComesOnIsShot) {
     driver->Step(2);
     EXPECT_EQ(Player().IsDead(), shot) << letGoBefore;
   }
+}
+
+// Whichever foot is lower is on the ground, unless both are in the air, and it should stay where it is put
+// down.
+TEST_F(RedGreenLight, APlantedFootKeepsToTheGroundFromTheFirstStep) {
+  constexpr float kGround = 0.005f;  // Above the lowest that a foot comes, in units.
+  LineUp();
+  Skeleton& figure = *Player().node->Find("MainSkeleton")->Get<Skeleton>();
+  const auto lowerFoot = [&] {
+    const Vec2 front = figure.BonePosition("footFront"), back = figure.BonePosition("footBack");
+    return front.y < back.y ? front : back;
+  };
+  Press();
+  driver->Step(0.2f);  // The cross-fade into the run.
+  float lowest = lowerFoot().y, slid = 0, planted = 0;
+  for (Vec2 last = lowerFoot(); const int frame : std::views::iota(0, 120)) {
+    driver->Frame();
+    const Vec2 foot = lowerFoot();
+    lowest = std::min(lowest, foot.y);
+    if (foot.y < lowest + kGround && frame > 0) {
+      slid += std::abs(foot.x - last.x);
+      planted += 1 / 60.f;
+    }
+    last = foot;
+  }
+  EXPECT_GT(planted, 0.5f);
+  EXPECT_LT(slid / planted, 0.05f);  // Units a second, at a speed of 0.78.
 }
 
 TEST_F(RedGreenLight, CrossingTheLineBeforeTheCorkArrivesWins) {

@@ -14,9 +14,8 @@ constexpr float kShortestReprieve = 0.6f, kLongestReprieve = 1;  // Seconds from
 constexpr float kShortestWalkOn = 3, kLongestWalkOn = 4;
 constexpr float kWalkOnSpeed = 1;
 constexpr float kDanceFloorDepth = 1.3f;
-constexpr float kStrideSpeed = 5;       // The speed that the run moves suit, for a skeleton of scale 1.
-constexpr float kSlowestStride = 0.5f;  // Any slower and they seem to float.
-constexpr float kFallBack = 0.5f;       // How far behind its feet a fallen runner lies.
+constexpr float kStrideSpeed = 5;  // Units a second that a planted foot travels in the run moves, at scale 1.
+constexpr float kFallBack = 0.5f;  // How far behind its feet a fallen runner lies.
 
 RedGreenLightModeManager& Manager() { return RedGreenLightModeManager::Instance(); }
 
@@ -39,12 +38,13 @@ void CharacterRedGreenLight::Describe(Fields& fields) {
 void CharacterRedGreenLight::Move() {
   if (!IsRacing()) return;
   isSetHorizontalMove = true;
-  PlayRun(moveSpeed);
+  PlayRun(GroundSpeed());
 }
 
 void CharacterRedGreenLight::StopMove() {
   if (!IsRacing()) return;
   SlowToAStop();
+  runMove = {};
   characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Pose), false);
 }
 
@@ -60,16 +60,30 @@ std::string_view CharacterRedGreenLight::RunAnimation() const {
   return Utils::GetRandom(CharacterState::Run_Tindle);
 }
 
-void CharacterRedGreenLight::PlayRun(float speed) {
+float CharacterRedGreenLight::GroundSpeed() const { return std::abs(charRigidBody->velocity.x); }
+
+float CharacterRedGreenLight::Stride(float speed) const {
   const float size = Length(characterAnimationControl->characterSkeleton->node->WorldTransform().y);
-  const float stride = std::max(kSlowestStride, speed / (kStrideSpeed * size));
-  characterAnimationControl->SetAnimation(RunAnimation(), true, stride);
+  return speed / (kStrideSpeed * size);
+}
+
+void CharacterRedGreenLight::PlayRun(float speed) {
+  runMove = RunAnimation();
+  characterAnimationControl->SetAnimation(runMove, true, Stride(speed));
 }
 
 void CharacterRedGreenLight::OnUpdate() {
   const float step = speedChangeHorizontalMove * Time().Delta();
   horizontalMove = MoveTowards(horizontalMove, isSetHorizontalMove ? 1.f : 0.f, step);
   RaiseDust(IsMoving());
+  KeepStride();
+}
+
+// The legs keep pace with the ground as the runner gathers speed, so that the planted foot does not slip.
+void CharacterRedGreenLight::KeepStride() {
+  if (runMove.empty() || !IsRacing()) return;
+  const TrackEntry current = characterAnimationControl->characterSkeleton->Current();
+  if (current.MoveName() == runMove) current.SetTimeScale(Stride(GroundSpeed()));
 }
 
 void CharacterRedGreenLight::OnFixedStep() {

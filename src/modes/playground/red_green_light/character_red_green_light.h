@@ -67,7 +67,11 @@ class CharacterRedGreenLight : public Component {
   Routine WalkOn();
   Routine DelaySetDead();
   void Fall();
+  float GroundSpeed() const;
+  // The time scale of the run moves at which the feet keep pace with the ground at that speed.
+  float Stride(float speed) const;
   void PlayRun(float speed);
+  void KeepStride();
   void RaiseDust(bool raised);
 
   Ref<Collider> charCollider;
@@ -81,6 +85,7 @@ class CharacterRedGreenLight : public Component {
   bool isSetHorizontalMove = false;  // Told to run.
   float horizontalMove = 0;          // From 0, standing, to 1, full speed.
   bool isRaisingDust = false;
+  std::string_view runMove;  // While it is running, the move that its legs keep pace in.
   Routine caught;
 };
 
