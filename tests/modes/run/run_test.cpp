@@ -1,5 +1,6 @@
 #include "core/flow/global_ui_info.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/survey.h"
 #include "engine/ui/text_field.h"
 #include "modes/rope_and_run/run/bot_control.h"
 #include "modes/rope_and_run/run/bot_run_sausage_controller.h"
@@ -8,6 +9,7 @@
 #include "modes/rope_and_run/run/game_run_manager.h"
 #include "modes/rope_and_run/run/spawn_trap_manager.h"
 #include "modes/rope_and_run/run/track_pieces.h"
+#include "modes/rope_and_run/run/traps.h"
 #include "modes/support/finished_mode.h"
 
 namespace nine {
@@ -198,10 +200,36 @@ TEST_F(RunTest, AnOfferedReviveOutlastsTheClockAndPlaysOnWithoutIt) {
   ASSERT_FALSE(Manager().CanRevive());
 
   Revive();
+  Press();
   driver->Step(0.3f);
   EXPECT_TRUE(Runner().IsRacing());
   EXPECT_FALSE(Manager().Countdown()->IsTicking());
   EXPECT_EQ(ResultScreens(), 0);
+}
+
+// The tightest levels leave too little room before a trap to slip past it from a walk, whatever the player
+// does.
+TEST_F(RunTest, ARevivedRunnerWaitsBeforeTheTrapUntilTheNextPress) {
+  Begin(45);
+  Press();
+  const TrapInfor& trap = *Named("ListTrap").GetBelow<TrapInfor>();
+  ASSERT_TRUE(driver->StepUntil([&] { return Danger(trap).has_value(); }, 5));
+  Runner().node->SetPosition({Danger(trap)->Centre().x, 0});
+  driver->Until(kLoseScreen, 3);
+  Release();
+  Revive();
+  const float revivedAt = RunnerX();
+  EXPECT_THAT(VisibleTexts(), testing::Contains("HOLD TO SPRINT"));
+
+  driver->Step(2 * CyclingTrap::kTimePerAttack);
+  EXPECT_FALSE(Runner().IsDead());
+  EXPECT_EQ(RunnerX(), revivedAt);
+
+  Press();
+  driver->Step(0.5f);
+  EXPECT_TRUE(Runner().IsRacing());
+  EXPECT_GT(Runner().Speed(), Runner().GetPacing().minSpeed);
+  EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("HOLD TO SPRINT")));
 }
 
 TEST_F(RunTest, AReviveClosesTheSettingsThatTheLevelWasLostUnder) {

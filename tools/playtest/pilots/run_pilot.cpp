@@ -1,5 +1,6 @@
 // Watches the traps for one cycle before it starts, and goes on watching. Every fifth of a second it looks
 // for a way through the next few seconds that leaves room for a person's timing, and takes its first step.
+// After a revive it sets off again only once it sees such a way.
 #include <bitset>
 #include <set>
 #include <unordered_map>
@@ -97,12 +98,25 @@ class RunPilot final : public Pilot {
     dangers.Watch();
     ++framesWatched;
     if (!GameRunManager::Instance().IsPlayGame()) return Hold(framesWatched > kCycleFrames);
+    if (Runner().WaitsForPress()) return SetOffAgain();
     if (!Runner().IsRacing()) return Hold(false);
     if (framesWatched % kFramesPerChoice == 0) Hold(WantsToWin() ? SprintIsSafer() : SprintIsDeadlier());
   }
 
   static CharacterRunController& Runner() { return CharacterRunController::Instance(); }
   void Hold(bool held) { held ? PressAt(ScreenCentre()) : Release(); }
+
+  // A revived runner stands until pressed. The pause under the lose screen has put the traps out of step for
+  // a strike or so, so watch them for two cycles, then wait for a moment from which there is a way through.
+  void SetOffAgain() {
+    if (!WantsToWin()) return Hold(true);
+    if (IsPressing() || framesWatched <= 2 * kCycleFrames || framesWatched % kFramesPerChoice != 0) return;
+    if (++choicesWaited * kFramesPerChoice > kCycleFrames) return Hold(true);
+    const Route::State standing{Runner().node->Position().x, Runner().GetPacing().minSpeed};
+    for (const int margin : kMargins) {
+      if (Route(dangers, Runner().GetPacing(), margin).Survives(standing, true)) return Hold(true);
+    }
+  }
 
   bool SprintIsSafer() const {
     const Route::State now{Runner().node->Position().x, Runner().Speed()};
@@ -131,6 +145,7 @@ class RunPilot final : public Pilot {
 
   DangerMap dangers;
   int framesWatched = 0;
+  int choicesWaited = 0;
 };
 
 const PilotFor<RunPilot> kEntry("GameRunSausage");

@@ -81,7 +81,12 @@ void CharacterRunController::OnKilled(Collider& hazard) {
 void CharacterRunController::Reive() {
   ComeBackAt(reivePos);
   ContentMgr::Show("Poof", reivePos + Vec2(0, 1), kEffectSeconds);
-  StartTouch(false);
+  waitsForPress = true;
+}
+
+void CharacterRunController::SetOffAgain() {
+  if (!std::exchange(waitsForPress, false)) return;
+  StartTouch(Input().PointerHeld() || Input().KeyHeld(Key::Space));
 }
 
 Routine CharacterRunController::HoiSinh() {

@@ -8,10 +8,14 @@ namespace nine {
 
 class CharacterRunController final : public SceneSingleton<CharacterRunController, Racer> {
  public:
-  // Walks on from in front of the trap that killed it.
+  // Stands in front of the trap that killed it until the next press, so that the player picks the moment to
+  // go past it. A runner that walked on at once could be revived into a strike it had no way to avoid.
   void Reive();
   // The same, after half a second of real time.
   Routine HoiSinh();
+  bool WaitsForPress() const { return waitsForPress; }
+  // The press after a revive: off it goes, sprinting for as long as the press is held.
+  void SetOffAgain();
 
   // From now on the camera keeps up with the runner.
   static void StartCameraFollow();
@@ -25,6 +29,7 @@ class CharacterRunController final : public SceneSingleton<CharacterRunControlle
   Routine StartTouch(bool sprinting);
 
   Vec2 reivePos;
+  bool waitsForPress = false;
 };
 
 }  // namespace nine

@@ -3,6 +3,7 @@
 #include "core/level/level_progress.h"
 #include "core/level/start_level_ui.h"
 #include "framework/events/event_dispatcher.h"
+#include "modes/rope_and_run/run/character_run_controller.h"
 #include "modes/rope_and_run/run/game_run_manager.h"
 
 namespace nine {
@@ -18,11 +19,19 @@ void GameRunMenu::OnStart() {
   RegisterListener(this, EventID::Win, [this] { uiAnimator->SetTrigger("off"); });
   RegisterListener(this, EventID::Lose, [this] { ShowLoss("off"); });
   RegisterListener(this, EventID::EndTimeCountdown, [this] { ShowLoss("time"); });
+  RegisterListener(this, EventID::PlayerRevive, [this] { ShowHints(true); });
+}
+
+void GameRunMenu::ShowHints(bool shown) {
+  for (const Ref<Node>& hint : playButtonEvent->node->Children()) hint->SetActive(shown);
 }
 
 void GameRunMenu::PlayButtonClick() {
-  if (std::exchange(isPlayGame, true)) return;
-  for (const Ref<Node>& hint : playButtonEvent->node->Children()) hint->SetActive(false);
+  ShowHints(false);
+  if (std::exchange(isPlayGame, true)) {
+    if (CharacterRunController::Exists()) CharacterRunController::Instance().SetOffAgain();
+    return;
+  }
   uiAnimator->SetTrigger("play");
   StartLevelUI::Instance().PlayGame();
   if (!GameRunManager::Exists()) return;

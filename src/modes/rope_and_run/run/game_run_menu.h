@@ -1,4 +1,5 @@
-// Run's menu: the first press starts the race. After that the runner reads the presses itself.
+// Run's menu: the first press starts the race, and the first after a revive sets the runner off again. In
+// between the runner reads the presses itself.
 #pragma once
 
 #include "engine/animator/animator.h"
@@ -14,6 +15,8 @@ class GameRunMenu final : public BaseUIMenu {
  private:
   void OnStart() override;
   void PlayButtonClick();
+  // Before the first press, and again after a revive, which waits for a press too.
+  void ShowHints(bool shown);
   void ShowLoss(std::string_view trigger);
 
   Ref<Animator> uiAnimator;

@@ -161,6 +161,7 @@ void Racer::Halt() {
 
 void Racer::ComeBackAt(Vec2 position) {
   remains->ResertPostEff();
+  isLose = false;
   nameObj->SetActive(true);
   rig->Halt();
   node->SetPosition(position);
