@@ -181,6 +181,20 @@ TEST_F(ZombieTest, ASurvivorIsPointedOutJoinsAndInheritsTheSkillWithItsCooldown)
   EXPECT_GT(Distance(before, recruit->node->Position()), 3);
 }
 
+TEST_F(ZombieTest, NoSurvivorIsStrandedWhileOneOfTheScenesOwnWaits) {
+  Stage();
+  Recruit();
+  ASSERT_FALSE(Manager().Stranded());
+  Node& placed = InstantiateAt("zombie/gunner", Leader().node->Position() + Vec2(8, 0));
+  placed.Get<CharacterZombieBase>()->Strand();
+  Manager().SpawnPlayerRescue();
+  const auto members = World::Current().Scene().GetAllBelow<CharacterZombieBase>();
+  EXPECT_EQ(
+      std::ranges::count_if(members, [](const auto& member) { return member->node->tag == kStrandedTag; }),
+      1);
+  EXPECT_EQ(Manager().Stranded()->node, &placed);
+}
+
 TEST_F(ZombieTest, GunnersKeepTheirTargetAndPreferOneThatIsInViewAndNotUponThem) {
   Stage();
   const auto targetIs = [&](const ZombieBase* zombie) {

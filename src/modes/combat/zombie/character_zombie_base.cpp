@@ -55,13 +55,12 @@ void CharacterZombieBase::OnUpdate() {
     StopShoot();
   }
 
-  if (isShooting && zombieTransformTarget) {
+  const bool isAiming = isShooting && zombieTransformTarget;
+  if (isAiming) {
     aimTrans = zombieTransformTarget->Position() + kChest;
-    SetScale(aimTrans.x - node->Position().x);
     Aim();
-  } else if (canMove) {
-    SetScale(directionMoveJoystick.x);
   }
+  if (canMove) SetScale(isAiming ? aimTrans.x - node->Position().x : directionMoveJoystick.x);
 }
 
 void CharacterZombieBase::FindEnemy() {
@@ -213,7 +212,8 @@ void CharacterZombieBase::Revive() {
   SetReady(true);
   CancelDelayedCalls();
   StopRoutines();
-  Idle();
+  characterAnimationControl->ClearTrack();
+  characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Idle), true);
   charCollider->SetEnabled(true);
   nameDisplay->SetActive(true);
   shadowFakeSpriteRender->SetLocalPosition(posShadowFakeSaved);

@@ -1,5 +1,8 @@
-// Shows the way to a stranded survivor who is out of sight. It keeps to the rim of its own box.
+// Shows the way to a stranded survivor who is out of sight. It keeps to the rim of its own box, and slides
+// along it out of the way of the controls.
 #pragma once
+
+#include <vector>
 
 #include "engine/ui/box.h"
 
@@ -15,6 +18,7 @@ class RescuePointer final : public Component {
   Ref<Box> rim;
   Ref<Node> badge;
   Ref<Node> arrow;  // Points right at rest.
+  std::vector<Ref<Box>> keepClear;
 };
 
 }  // namespace nine

@@ -158,8 +158,11 @@ void ZombieModeManager::CheckCharacterDead() {
   if (listPlayer.empty()) PostEvent(this, EventID::Lose);
 }
 
+// The scene may hold some of its own besides those placed here.
 Ref<CharacterZombieBase> ZombieModeManager::Stranded() const {
-  return lastSurvivor && lastSurvivor->node->tag == kStrandedTag ? lastSurvivor : nullptr;
+  for (const Ref<CharacterZombieBase>& member : World::Current().Scene().GetAllBelow<CharacterZombieBase>())
+    if (member->node->tag == kStrandedTag) return member;
+  return nullptr;
 }
 
 void ZombieModeManager::SpawnPlayerRescue() {
@@ -169,8 +172,7 @@ void ZombieModeManager::SpawnPlayerRescue() {
   std::erase_if(points,
                 [&](Ref<Node> point) { return Distance(point->Position(), camera) < kNearestRescue; });
   if (points.empty()) return;
-  lastSurvivor = InstantiateAt(playerPrefab, Utils::GetRandom(points)->Position()).Get<CharacterZombieBase>();
-  lastSurvivor->Strand();
+  InstantiateAt(playerPrefab, Utils::GetRandom(points)->Position()).Get<CharacterZombieBase>()->Strand();
 }
 
 // --- The waves
@@ -209,7 +211,9 @@ void ZombieModeManager::SpawnBoss(Vec2 position) {
   ReportWave(true);
 }
 
+// Between waves nobody is left to count.
 void ZombieModeManager::ZombieDead() {
+  if (waitNextSpawnZombie) return;
   --currentZombieOfTurn;
   ReportWave();
   CheckWaveCleared();

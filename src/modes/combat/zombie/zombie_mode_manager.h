@@ -51,6 +51,7 @@ class ZombieModeManager final : public ModeManager<ZombieModeManager, ModeGameTy
 
   // Strands a survivor out of sight, unless one is waiting already.
   void SpawnPlayerRescue();
+  // One who waits to be fetched, if any.
   Ref<CharacterZombieBase> Stranded() const;
 
   // --- The waves
@@ -89,7 +90,6 @@ class ZombieModeManager final : public ModeManager<ZombieModeManager, ModeGameTy
 
   Ref<SingleJoystick> singleJoystick;
   std::vector<Ref<CharacterZombieBase>> listPlayer;
-  Ref<CharacterZombieBase> lastSurvivor;
   int coinCollect = 0;
 
   int turn = 0;  // Counts down to 0.
