@@ -15,8 +15,8 @@ class Battle : public ModeTest {
   static LevelClock& Clock() { return *Manager().Countdown(); }
   static int Alive() { return int(Manager().GetListPlayerAlive().size()); }
 
-  void StartAgainstDummies(int hero = 0, ItemGameType booster = ItemGameType::None) {
-    Start(kMode, {.hero = hero});
+  void StartAgainstDummies(int hero = 0, ItemGameType booster = ItemGameType::None, uint64_t seed = 1) {
+    Start(kMode, {.hero = hero, .seed = seed});
     if (booster != ItemGameType::None) Manager().SetSkillPlayerGame(booster);
     bots = Manager().GetListPlayerAlive();
     std::erase(bots, Manager().player);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/survey.h"
 #include "framework/pool/content_mgr.h"
 #include "modes/battle/battle_test.h"
@@ -80,6 +82,24 @@ TEST_F(Battle, EachOffensiveSkillKillsWithinItsReachAndSparesItsOwner) {
     EXPECT_TRUE(Player().CanAim());
     EXPECT_FALSE(Player().IsBusy());
   }
+}
+
+// However many bolts fall, they fall on the nearest rivals, and the owner is spared.
+TEST_F(Battle, ThunderStrikesTheNearestRivalsFirst) {
+  std::set<int> struck;
+  for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+    StartAgainstDummies(0, Thor, seed);
+    LeaveBots(3);
+    const std::vector<CharacterBattle*> byDistance{&Place(0, {-3, 0}), &Place(1, {0, 6}), &Place(2, {9, 3})};
+    driver->Tap("boosterButton");
+    driver->Step(4);
+    const auto dead = std::ranges::count_if(byDistance, &CharacterBattle::IsDead);
+    for (size_t i = 0; i < byDistance.size(); ++i)
+      EXPECT_EQ(byDistance[i]->IsDead(), int(i) < dead) << "seed " << seed << ", rival " << i;
+    EXPECT_FALSE(Player().IsDead());
+    struck.insert(int(dead));
+  }
+  EXPECT_GT(struck.size(), 1u) << "the number of bolts is drawn afresh each time";
 }
 
 TEST_F(Battle, YarnStopsAtItsFirstVictimButTheSmokeBallOnlyAtTheWall) {

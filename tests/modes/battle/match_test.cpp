@@ -22,7 +22,7 @@ TEST_F(Battle, BotsThinEachOtherOutAndStayInTheBox) {
     driver->Tap("playButtonEvent");
     Player().node->SetActive(false);
     driver->Step(80);
-    EXPECT_LE(Alive(), 6) << "seed " << seed;
+    EXPECT_LE(Alive(), 1 + 6) << "half of the twelve bots are left at most, on seed " << seed;
     for (const auto& fighter : Manager().GetListPlayerAlive())
       EXPECT_TRUE(Rect::Around({}, {48, 40}).Contains(fighter->node->Position()));
   }

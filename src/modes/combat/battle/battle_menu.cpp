@@ -77,18 +77,22 @@ void BattleMenu::UpdateCharacterAlive(int count) {
   if (Manager().IsPlayGame()) characterAliveText->node->Punch();
 }
 
+// A skill that the game has no picture of keeps whatever the slot showed before.
 void BattleMenu::UpdateShowSkill() {
+  listButtonSkillSlotControl.clear();
   const auto& skills = Manager().GetListSkill();
   for (size_t i = 0; i < listButtonSkill.size(); ++i) {
-    const ItemGameInfo* skill = i < skills.size() ? AllSkinInforData::Find(skills[i].type) : nullptr;
-    listButtonSkill[i]->node->SetActive(skill);
-    if (skill) listButtonSkill[i]->UpdateSkillDisplay(*skill);
+    const Ref<BattleSkillSlotController>& slot = listButtonSkill[i];
+    slot->node->SetActive(i < skills.size());
+    if (i >= skills.size()) continue;
+    listButtonSkillSlotControl[skills[i].type] = slot;
+    if (const ItemGameInfo* skill = AllSkinInforData::Find(skills[i].type)) slot->UpdateSkillDisplay(*skill);
   }
 }
 
 void BattleMenu::CountdownSkill(ItemGameType type, float seconds) {
-  const auto slot = std::ranges::find(listButtonSkill, type, &BattleSkillSlotController::SkillType);
-  if (slot != listButtonSkill.end()) (*slot)->StartCountdownSkill(seconds);
+  const auto slot = listButtonSkillSlotControl.find(type);
+  if (slot != listButtonSkillSlotControl.end()) slot->second->StartCountdownSkill(seconds);
 }
 
 }  // namespace nine

@@ -1,6 +1,7 @@
 // The screen over the toy box: a stick under the left thumb, the blow and the skills under the right.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/data/item_game_info.h"
@@ -58,6 +59,7 @@ class BattleMenu final : public SingletonUI<BattleMenu> {
   Ref<Node> playContent;
   Ref<SingleJoystick> joystick;
   std::vector<Ref<BattleSkillSlotController>> listButtonSkill;
+  std::map<ItemGameType, Ref<BattleSkillSlotController>> listButtonSkillSlotControl;  // Who shows each skill.
 };
 
 }  // namespace nine

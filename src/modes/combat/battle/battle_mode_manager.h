@@ -21,11 +21,21 @@ class BattleModeManager final : public ModeManager<BattleModeManager, ModeGameTy
   // --- For the menu and the skill shop
 
   void PlayGame(Ref<SingleJoystick> joystick);
-  void Attack() { player->Attack(); }
-  void UseSkill(ItemGameType type) { player->UseSkill(type); }
+  void Attack() {
+    if (player) player->Attack();
+  }
+  void UseSkill(ItemGameType type) {
+    if (player) player->UseSkill(type);
+  }
   const auto& GetListSkill() const { return player->characterBattleSkill->GetListSkill(); }
   // Gives the hero this booster in place of the one it had.
   void SetSkillPlayerGame(ItemGameType type);
+
+  // --- The clock, which nothing in a match stops. It shows where it stands either way.
+
+  void StopCountdown() { Countdown()->StopCountdown(); }
+  // From full if it had run out.
+  void ContinueCountdown() { Countdown()->ContinueCountdown(); }
 
   // --- For the fighters
 

@@ -13,7 +13,9 @@ namespace {
 
 using State = CharacterState;
 
-constexpr int kMostBolts = 4;
+constexpr size_t kMostBolts = 4;
+constexpr int kLeastStrayBolts = 5;
+constexpr int kMostStrayBolts = 9;
 constexpr float kStrayBoltRange = 10;
 constexpr float kWarningInterval = 0.2f;
 constexpr float kBoltInterval = 0.1f;
@@ -27,17 +29,7 @@ constexpr float kInkySeconds = 10;
 
 }  // namespace
 
-void BattleSkillActions::Describe(Fields& fields) {
-  fields.Required("character", character);
-  fields.Required("skeletonShield", skeletonShield);
-  fields.Optional("posSpawnRasenganBall", posSpawnRasenganBall);
-  fields.Optional("posSpawnShockwareHulk", posSpawnShockwareHulk);
-  fields.Optional("posArmLeftHand", posArmLeftHand);
-  fields.Optional("posArmRightHand", posArmRightHand);
-  fields.Optional("posLeftWeb", posLeftWeb);
-  fields.Optional("posRightWeb", posRightWeb);
-  fields.Optional("forceDash", forceDash);
-}
+void BattleSkillActions::Describe(Fields& fields) { fields.Optional("forceDash", forceDash); }
 
 void BattleSkillActions::Perform(const SkillCharacterInfo& skill) {
   action.Stop();
@@ -86,9 +78,7 @@ Routine BattleSkillActions::Finish() {
   character->ReturnToIdle();
 }
 
-void BattleSkillActions::Sound(std::string_view name) const {
-  character->characterAudioController->PlayClip(name);
-}
+void BattleSkillActions::Sound(std::string_view name) const { characterAudioController->PlayClip(name); }
 
 CharacterAnimationController& BattleSkillActions::Figure() const {
   return *character->characterAnimationControl;
@@ -115,21 +105,26 @@ Routine BattleSkillActions::ThunderBolt() {
 
 // Where a few of the nearest rivals stand now, nearest first. With no rivals, bolts fall anywhere.
 std::vector<Vec2> BattleSkillActions::ThunderRandomEnemyCloset() const {
-  std::vector<Vec2> targets;
+  std::vector<Ref<Node>> rivals;
   for (const Ref<CharacterBattle>& fighter : BattleModeManager::Instance().GetListPlayerAlive()) {
-    if (fighter != character) targets.push_back(fighter->node->Position());
+    if (fighter != character) rivals.push_back(fighter->node);
   }
 
-  const int rivals = int(targets.size());
-  if (rivals == 0) {
-    targets.resize(size_t(Random().Range(5, 10)));
+  std::vector<Vec2> targets;
+  if (rivals.empty()) {
+    targets.resize(size_t(Random().Range(kLeastStrayBolts, kMostStrayBolts + 1)));
     for (Vec2& target : targets) target = Random().InRect(Rect::Around({}, Vec2(2 * kStrayBoltRange)));
     return targets;
   }
 
-  std::ranges::sort(targets, {}, [this](Vec2 target) { return Distance(node->Position(), target); });
-  targets.resize(
-      size_t(rivals <= kMostBolts ? Random().Range(1, rivals + 1) : Random().Range(2, kMostBolts + 1)));
+  const int count = rivals.size() == 1            ? 1
+                    : rivals.size() <= kMostBolts ? Random().Range(1, int(rivals.size()) + 1)
+                                                  : Random().Range(2, kMostBolts + 1);
+  while (int(targets.size()) < count && !rivals.empty()) {
+    const Ref<Node> closest = character->GetClosestEnemy(rivals);
+    targets.push_back(closest->Position());
+    std::erase(rivals, closest);
+  }
   return targets;
 }
 
@@ -167,15 +162,14 @@ Routine BattleSkillActions::Tumble() {
 
 Routine BattleSkillActions::WebShoot() {
   co_await Figure().UntilEvent(State::SpiderMode6_Skill);
-  SpawnWeb(*posArmLeftHand, *posLeftWeb);
+  SpawnWeb(character->PosLeftWeb(), character->DirectionLeftWeb());
   co_await Seconds(kSecondWebDelay);
-  SpawnWeb(*posArmRightHand, *posRightWeb);
+  SpawnWeb(character->PosRightWeb(), character->DirectionRightWeb());
   co_await Finish();
 }
 
-void BattleSkillActions::SpawnWeb(const Node& arm, const Node& hand) {
-  const float heading = AngleOf(hand.Position() - arm.Position());
-  const auto web = ContentMgr::GetItem("WebBullet", hand.Position(), heading)->Get<WebBulletController>();
+void BattleSkillActions::SpawnWeb(Vec2 hand, Vec2 heading) {
+  const auto web = ContentMgr::GetItem("WebBullet", hand, AngleOf(heading))->Get<WebBulletController>();
   web->SetCharacter(node);
   web->SetOrderLayer(character->OrderLayer() + 1);
   web->MoveBullet();
@@ -204,32 +198,38 @@ void BattleSkillActions::SmokeRasengan(std::string_view sound) {
   Sound(sound);
 }
 
+// Straight ahead, to the side that the hand is on.
+Vec2 BattleSkillActions::BallHeading() const {
+  const float ahead = character->GetPosSpawnRasenganBall().x - node->Position().x;
+  return {ahead == 0 ? character->Facing() : ahead > 0 ? 1.f : -1.f, 0};
+}
+
 void BattleSkillActions::SpawnRasenganBall() {
-  ballRasengan =
-      ContentMgr::GetItem("RasenganBall", posSpawnRasenganBall->Position())->Get<RasenganBallController>();
+  ballRasengan = ContentMgr::GetItem("RasenganBall", character->GetPosSpawnRasenganBall())
+                     ->Get<RasenganBallController>();
   ballRasengan->SetOrderLayer(character->OrderLayer() + 1);
   ballRasengan->SetCharacter(node);
-  ballRasengan->SetStartBall(kBallStartScale, {character->Facing(), 0});
+  ballRasengan->SetStartBall(kBallStartScale, BallHeading());
   Sound("RasenganBallSpawn");
 }
 
 void BattleSkillActions::PushRasenganBall() {
-  const Ref<Node> muzzle = ContentMgr::Show("RasenganBallMuzzle", posSpawnRasenganBall->Position(), 2);
-  muzzle->SetRotation(AngleOf({character->Facing(), 0}));
+  const Ref<Node> muzzle = ContentMgr::Show("RasenganBallMuzzle", character->GetPosSpawnRasenganBall(), 2);
+  muzzle->SetRotation(AngleOf(BallHeading()));
   muzzle->Get<SortingOrderParticle>()->SetSortingOrder(character->OrderLayer() + 1);
-  ballRasengan->MoveBullet();
+  if (ballRasengan) ballRasengan->MoveBullet();
 }
 
 // --- Rivet
 
 Routine BattleSkillActions::IronmanShockware() {
-  if (skeletonShield->node->IsActive()) LiftShield();
+  if (shieldObject->IsActive()) LiftShield();
   return Play(State::IronmanShockwareMode6, "IronmanEnergy");
 }
 
 // The bubble goes up and comes down in step with the move.
 Routine BattleSkillActions::LiftShield() {
-  const Ref<Node> bubble = skeletonShield->node;
+  const Ref<Node> bubble = shieldObject;
   bubble->KillTweens();
   co_await bubble->MoveLocalYTo(2, 0.63f).Delay(0.22f).Linear();
   bubble->MoveLocalYTo(-0.12f, 1).Delay(1.7f).Linear();
@@ -246,7 +246,7 @@ Routine BattleSkillActions::HulkShockware() {
 
 void BattleSkillActions::SpawnHulkShockware() {
   const Ref<Node> quake =
-      ContentMgr::Show("Shockware", {posSpawnShockwareHulk->Position().x, node->Position().y}, 3);
+      ContentMgr::Show("Shockware", {character->GetPosSpawnShockwareHulk().x, node->Position().y}, 3);
   quake->SetScale(1 + character->SizeInscrease());
   quake->Get<HulkShockwareBattleController>()->EnableShockware(node);
   CameraController::Instance().ShakeCamera();

@@ -11,6 +11,7 @@
 
 namespace nine {
 
+class CharacterAudioController;
 class CharacterBattle;
 
 class BattleSkillActions final : public Component {
@@ -23,6 +24,16 @@ class BattleSkillActions final : public Component {
 
   void ActiveShield();
   void DestroyShield();
+
+  // Wiring, which the fighter hands on through its skill controller.
+  void SetUpComponent(Ref<CharacterBattle> fighter, Ref<CharacterAudioController> audio) {
+    character = fighter;
+    characterAudioController = audio;
+  }
+  void SetShieldComponent(Ref<Node> object, Ref<Skeleton> skeleton) {
+    shieldObject = object;
+    skeletonShield = skeleton;
+  }
 
  private:
   Routine Start(const SkillCharacterInfo& skill);
@@ -39,9 +50,10 @@ class BattleSkillActions final : public Component {
   // --- The heroes' own
 
   Routine WebShoot();
-  void SpawnWeb(const Node& arm, const Node& hand);
+  void SpawnWeb(Vec2 hand, Vec2 heading);
   Routine Rasengan();
   void SmokeRasengan(std::string_view sound);
+  Vec2 BallHeading() const;
   void SpawnRasenganBall();
   void PushRasenganBall();
   Routine IronmanShockware();
@@ -62,13 +74,9 @@ class BattleSkillActions final : public Component {
   CharacterAnimationController& Figure() const;
 
   Ref<CharacterBattle> character;
+  Ref<CharacterAudioController> characterAudioController;
+  Ref<Node> shieldObject;
   Ref<Skeleton> skeletonShield;
-  Ref<Node> posSpawnRasenganBall;
-  Ref<Node> posSpawnShockwareHulk;
-  Ref<Node> posArmLeftHand;
-  Ref<Node> posArmRightHand;
-  Ref<Node> posLeftWeb;
-  Ref<Node> posRightWeb;
   float forceDash = 10;
 
   Routine action;

@@ -2,7 +2,6 @@
 
 #include "core/characters/character_skin_path.h"
 #include "core/characters/heroes.h"
-#include "core/item_spin/all_skin_infor_data.h"
 #include "engine/physics/queries.h"
 #include "framework/utils/utils.h"
 
@@ -36,7 +35,8 @@ void BotBattleController::SetSkill() {
   charCanvasControl->ActiveSkillIcon(isCanUseSkill);
   if (!isCanUseSkill) return;
   currentSkillInfo = Utils::GetRandom({ItemGameType::Tumble, ItemGameType::Shield});
-  charCanvasControl->SetupDisplaySkill(Sprite(AllSkinInforData::Find(currentSkillInfo)->icon));
+  if (const ItemGameInfo* skill = characterBattleSkill->GetItemGameInfo(currentSkillInfo))
+    charCanvasControl->SetupDisplaySkill(Sprite(skill->icon));
   characterBattleSkill->AddSkill(currentSkillInfo);
 }
 
@@ -93,6 +93,8 @@ void BotBattleController::RaycastCharacter() {
 
   characterTarget = first;
   if (!first) return;
+  SetRunning(false);  // It sets off anew, at whoever it has seen.
+  if (steering == Steering::Chasing) return;
   steering = Steering::Chasing;
   rest.Cancel();
 }

@@ -35,10 +35,16 @@ void CharacterBattle::Describe(Fields& fields) {
   fields.Required("charRigidBody", charRigidBody);
   fields.Required("sorter", sorter);
   fields.Optional("moveSpeed", moveSpeed);
+  fields.Optional("posSpawnRasenganBall", posSpawnRasenganBall);
+  fields.Optional("posArmLeftHand", posArmLeftHand);
+  fields.Optional("posArmRightHand", posArmRightHand);
+  fields.Optional("posLeftWeb", posLeftWeb);
+  fields.Optional("posRightWeb", posRightWeb);
+  fields.Optional("posSpawnShockwareHulk", posSpawnShockwareHulk);
   UpdateComponent();
 }
 
-// Every fighter is built on one prefab, so its parts are found by name.
+// Every fighter is built on one prefab, so its parts are found by name, and handed to those who need them.
 void CharacterBattle::UpdateComponent() {
   mainSkeleton = node->Find("MainSkeleton")->Get<Skeleton>();
   shadow = node->Find("Shadow");
@@ -46,7 +52,12 @@ void CharacterBattle::UpdateComponent() {
   dust = node->Find("Dust")->Get<ParticleEmitter>();
   waypointIndicatorObj = node->Find("WaypointIndicator");
   charCanvasControl = node->GetBelow<CharacterCanvasController>();
-  characterAudioController = node->GetBelow<CharacterAudioController>();
+  characterAudioController = node->Find("AudioCharacter")->Get<CharacterAudioController>();
+
+  characterAudioController->SetupComponent();
+  characterBattleSkill->SetUpComponent(this, characterAnimationControl, characterAudioController);
+  const Ref<Node> shield = node->Find("skeletonShield");
+  characterBattleSkill->SetShieldComponent(shield, shield->Get<Skeleton>());
 }
 
 void CharacterBattle::OnCreate() {
@@ -102,6 +113,19 @@ void CharacterBattle::AddForceWithDirection(float force) {
   directionMoveJoystick = Normalized(directionMoveJoystick);
   const bool steered = directionMoveJoystick != Vec2();
   charRigidBody->AddImpulse((steered ? directionMoveJoystick : Vec2(kStandingDash * Facing(), 0)) * force);
+}
+
+Ref<Node> CharacterBattle::GetClosestEnemy(std::span<const Ref<Node>> fighters) const {
+  Ref<Node> closest;
+  float nearest = 0;
+  for (const Ref<Node>& fighter : fighters) {
+    const float distance = Distance(node->Position(), fighter->Position());
+    if (!closest || distance < nearest) {
+      closest = fighter;
+      nearest = distance;
+    }
+  }
+  return closest;
 }
 
 // --- Skills

@@ -57,6 +57,18 @@ class CharacterBattle : public Combatant {
   void SetScale(float posX);
   // A dash the way it is steered, or a shorter one straight ahead.
   void AddForceWithDirection(float force);
+  // The nearest of them, the first of those equally near; none of none.
+  Ref<Node> GetClosestEnemy(std::span<const Ref<Node>> fighters) const;
+
+  // --- Where its skills come from. An anchor that its figure lacks reads as the origin.
+
+  Vec2 GetPosSpawnShockwareHulk() const { return PositionOf(posSpawnShockwareHulk); }
+  Vec2 GetPosSpawnRasenganBall() const { return PositionOf(posSpawnRasenganBall); }
+  Vec2 PosLeftWeb() const { return PositionOf(posLeftWeb); }
+  Vec2 PosRightWeb() const { return PositionOf(posRightWeb); }
+  // From the arm to the hand that shoots, of length 1.
+  Vec2 DirectionLeftWeb() const { return Normalized(PosLeftWeb() - PositionOf(posArmLeftHand)); }
+  Vec2 DirectionRightWeb() const { return Normalized(PosRightWeb() - PositionOf(posArmRightHand)); }
 
   float MoveSpeed() const { return moveSpeed; }
   void InscreaseMoveSpeed(float value) { moveSpeed += value; }
@@ -120,6 +132,7 @@ class CharacterBattle : public Combatant {
   void OnTriggerEnter(Collider& other) override;
 
   void UpdateComponent();
+  static Vec2 PositionOf(const Ref<Node>& anchor) { return anchor ? anchor->Position() : Vec2(); }
   void SetupStart();
   void SetSkinIfDisMix();
   void ActiveCollider(bool active) { charCollider->SetEnabled(active); }
@@ -144,6 +157,12 @@ class CharacterBattle : public Combatant {
   Ref<Node> nameDisplay;
   Ref<Node> waypointIndicatorObj;
   Ref<ParticleEmitter> dust;
+  Ref<Node> posSpawnRasenganBall;
+  Ref<Node> posArmLeftHand;
+  Ref<Node> posArmRightHand;
+  Ref<Node> posLeftWeb;
+  Ref<Node> posRightWeb;
+  Ref<Node> posSpawnShockwareHulk;
 
   Vec2 directionMoveJoystick;
   float originalMoveSpeed = 5;

@@ -1,5 +1,7 @@
 #include "modes/combat/battle/character_battle_skill_controller.h"
 
+#include "core/item_spin/all_skin_infor_data.h"
+
 namespace nine {
 namespace {
 
@@ -38,8 +40,23 @@ float NearestTenth(float seconds) { return std::nearbyint(seconds * 10) / 10; }
 
 void CharacterBattleSkillController::Describe(Fields& fields) {
   fields.Required("actions", actions);
-  fields.Required("characterAnimationControl", characterAnimationControl);
   fields.Required("listSkillCharacterInfo", listSkillCharacterInfo);
+}
+
+void CharacterBattleSkillController::SetUpComponent(Ref<CharacterBattle> fighter,
+                                                    Ref<CharacterAnimationController> animation,
+                                                    Ref<CharacterAudioController> audio) {
+  characterAnimationControl = animation;
+  actions->SetUpComponent(fighter, audio);
+}
+
+void CharacterBattleSkillController::SetShieldComponent(Ref<Node> shieldObject,
+                                                        Ref<Skeleton> skeletonShield) {
+  actions->SetShieldComponent(shieldObject, skeletonShield);
+}
+
+const ItemGameInfo* CharacterBattleSkillController::GetItemGameInfo(ItemGameType type) const {
+  return AllSkinInforData::Find(type);
 }
 
 // Fills in the rows that have a standard timing, so that retiming a move never leaves the table behind.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/data/item_game_info.h"
 #include "modes/combat/battle/battle_skill_actions.h"
 #include "modes/combat/common/skill_character_info.h"
 
@@ -33,6 +34,14 @@ class CharacterBattleSkillController final : public Component {
 
   float GetTimeCountdownSkill(ItemGameType type) const { return Row(type).timeCountdownSkill; }
   float GetTimeSkillEnd(ItemGameType type) const { return Row(type).timeSkillEnd; }
+  // Its name and icon, or none for a type that the game does not show.
+  const ItemGameInfo* GetItemGameInfo(ItemGameType type) const;
+
+  // --- Wiring, by the fighter as it is loaded
+
+  void SetUpComponent(Ref<CharacterBattle> fighter, Ref<CharacterAnimationController> animation,
+                      Ref<CharacterAudioController> audio);
+  void SetShieldComponent(Ref<Node> shieldObject, Ref<Skeleton> skeletonShield);
 
   void ActiveShield() { actions->ActiveShield(); }
   void DestroyShield() { actions->DestroyShield(); }

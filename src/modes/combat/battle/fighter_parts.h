@@ -11,7 +11,8 @@ namespace nine {
 // Quieter while the fighter is out of sight.
 class CharacterAudioController final : public Component {
  public:
-  void Describe(Fields& fields) override { fields.Required("audioSource", audioSource); }
+  // Takes the sound source on its own node.
+  void SetupComponent() { audioSource = node->Get<AudioSource>(); }
 
   // In place of the clip that was playing.
   void PlayClip(std::string_view sound);

@@ -33,7 +33,7 @@ void BoosterItemShopController::Describe(Fields& fields) {
   fields.Required("displayPanelOwnerSprite", displayPanelOwnerSprite);
 }
 
-void BoosterItemShopController::OnCreate() {
+void BoosterItemShopController::SetUp() {
   equipButton->OnClick(this, &BoosterItemShopController::EquipButtonClick);
   buyWithDiamondButton->OnClick(this, &BoosterItemShopController::BuyWithDiamondButtonClick);
   tryButton->OnClick(this, &BoosterItemShopController::TryButtonClick);
@@ -46,23 +46,36 @@ void BoosterItemShopController::SetItemInfo(const ItemGameInfo& info) {
   valueDiamondText->SetText(std::to_string(Price()));
 }
 
+void BoosterItemShopController::UpdateItem() {
+  const bool owned = GameData::I().CheckSkillModeBattleUnlock(type);
+  if (!owned) return Show(Panel::Locked, false, true, true);
+  type == GameData::I().SkillModeBattleSelected() ? Show(Panel::InUse, false, false, false)
+                                                  : Show(Panel::Owned, true, false, false);
+}
+
 void BoosterItemShopController::UpdateItemWithTry(ItemGameType tried) {
   const bool owned = GameData::I().CheckSkillModeBattleUnlock(type);
-  const bool inUse =
-      tried == ItemGameType::None ? owned && type == GameData::I().SkillModeBattleSelected() : type == tried;
-  displayPanelImage->SetSprite(inUse   ? displayPanelSelectedSprite
-                               : owned ? displayPanelOwnerSprite
-                                       : displayPanelNotSelectedSprite);
-  inUseTag->SetActive(inUse);
-  equipButton->node->SetActive(owned && !inUse);
-  buyWithDiamondButton->node->SetActive(!owned);
-  tryButton->node->SetActive(!owned && !inUse);
+  if (type != tried)
+    return owned ? Show(Panel::Owned, true, false, false) : Show(Panel::Locked, false, true, true);
+  if (!owned) return Show(Panel::InUse, false, true, false);
+  type == GameData::I().SkillModeBattleSelected() ? Show(Panel::InUse, false, false, false)
+                                                  : Show(Panel::Owned, true, false, false);
+}
+
+void BoosterItemShopController::Show(Panel panel, bool equip, bool buy, bool tryIt) {
+  displayPanelImage->SetSprite(panel == Panel::InUse   ? displayPanelSelectedSprite
+                               : panel == Panel::Owned ? displayPanelOwnerSprite
+                                                       : displayPanelNotSelectedSprite);
+  inUseTag->SetActive(panel == Panel::InUse);
+  equipButton->node->SetActive(equip);
+  buyWithDiamondButton->node->SetActive(buy);
+  tryButton->node->SetActive(tryIt);
 }
 
 void BoosterItemShopController::EquipButtonClick() {
   if (GameData::I().CheckSkillModeBattleUnlock(type)) {
     HandToHero();
-    GameData::I().SetSkillModeBattleSelected(type);
+    if (GameData::I().SkillModeBattleSelected() != type) GameData::I().SetSkillModeBattleSelected(type);
   }
   actionEquip();
 }
@@ -74,7 +87,9 @@ void BoosterItemShopController::BuyWithDiamondButtonClick() {
     return;
   }
   GameData::I().UnlockSkillModeBattle(type);
-  EquipButtonClick();
+  HandToHero();
+  GameData::I().SetSkillModeBattleSelected(type);
+  actionBuyDiamond();
   PostEvent(this, EventID::UpdateData);
 }
 
@@ -112,6 +127,7 @@ void ShopBoosterPopup::SetDataForItem() {
     card.SetItemInfo(*AllSkinInforData::Find(listSkillInfo[i]));
     card.UpdateItem();
     card.actionEquip = {this, &ShopBoosterPopup::ActionEquipItem};
+    card.actionBuyDiamond = {this, &ShopBoosterPopup::ActionBuyDiamondItem};
     card.actionTry = {this, &ShopBoosterPopup::ActionTryItem};
   }
 }
@@ -119,6 +135,8 @@ void ShopBoosterPopup::SetDataForItem() {
 void ShopBoosterPopup::ActionEquipItem() {
   for (const Ref<BoosterItemShopController>& card : listItem) card->UpdateItem();
 }
+
+void ShopBoosterPopup::ActionBuyDiamondItem() { ActionEquipItem(); }
 
 void ShopBoosterPopup::ActionTryItem(ItemGameType tried) {
   for (const Ref<BoosterItemShopController>& card : listItem) card->UpdateItemWithTry(tried);

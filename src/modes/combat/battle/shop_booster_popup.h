@@ -17,15 +17,22 @@ class BoosterItemShopController final : public Component {
   void Describe(Fields& fields) override;
 
   void SetItemInfo(const ItemGameInfo& info);
-  void UpdateItem() { UpdateItemWithTry(ItemGameType::None); }
+  // Connects its buttons.
+  void SetUp();
+  void UpdateItem();
+  // After a video lent out that booster. It reads as in use, and every booster owned offers to be equipped.
   void UpdateItemWithTry(ItemGameType tried);
 
-  Callback<> actionEquip;  // After a purchase too.
+  Callback<> actionEquip;
+  Callback<> actionBuyDiamond;
   Callback<ItemGameType> actionTry;
 
  private:
-  void OnCreate() override;
+  enum class Panel { Locked, InUse, Owned };
 
+  void OnCreate() override { SetUp(); }
+
+  void Show(Panel panel, bool equip, bool buy, bool tryIt);
   void EquipButtonClick();
   void BuyWithDiamondButtonClick();
   void TryButtonClick();
@@ -57,6 +64,7 @@ class ShopBoosterPopup final : public BaseUIMenu {
 
   void SetDataForItem();
   void ActionEquipItem();
+  void ActionBuyDiamondItem();
   void ActionTryItem(ItemGameType tried);
 
   std::vector<ItemGameType> listSkillInfo;

@@ -126,8 +126,8 @@ void ThunderBattleController::DisableThunder() {
 
 void EventAnimThunder::OnCreate() {
   const Ref<Animator> animator = node->Get<Animator>();
-  animator->OnEvent("ShowExplosionThunder", this, [this] { thunderController->ShowExplosionThunder(); });
-  animator->OnEvent("DisableObject", this, [this] { thunderController->DisableThunder(); });
+  animator->OnEvent("ShowExplosionThunder", this, &EventAnimThunder::ShowExplosionThunder);
+  animator->OnEvent("DisableObject", this, &EventAnimThunder::DisableObject);
 }
 
 // --- The blast

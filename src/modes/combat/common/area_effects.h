@@ -93,6 +93,9 @@ class EventAnimThunder final : public Component {
  public:
   void Describe(Fields& fields) override { fields.Required("thunderController", thunderController); }
 
+  void ShowExplosionThunder() { thunderController->ShowExplosionThunder(); }
+  void DisableObject() { thunderController->DisableThunder(); }
+
  private:
   void OnCreate() override;
 
