@@ -14,6 +14,8 @@ std::string AbbrevationUtility::AbbreviateNumber(double number) {
   return fmt::format("{:.7g}", number);
 }
 
+inline namespace DataSystem {
+inline namespace Globalization {
 namespace StringFormat {
 namespace {
 
@@ -82,4 +84,6 @@ bool TryFloatFromString(std::string_view text, float& result) {
 }
 
 }  // namespace StringFormat
+}  // namespace Globalization
+}  // namespace DataSystem
 }  // namespace nine

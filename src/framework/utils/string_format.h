@@ -19,6 +19,8 @@ std::string AbbreviateNumber(double number);
 
 }  // namespace AbbrevationUtility
 
+inline namespace DataSystem {
+inline namespace Globalization {
 namespace StringFormat {
 
 enum class DateTimeFormat {
@@ -48,4 +50,6 @@ float FloatFromString(std::string_view text);
 bool TryFloatFromString(std::string_view text, float& result);
 
 }  // namespace StringFormat
+}  // namespace Globalization
+}  // namespace DataSystem
 }  // namespace nine
