@@ -9,6 +9,7 @@
 #include "core/level/level_progress.h"
 #include "engine/data/assets.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/button.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/remote_config/remote_config_holder.h"
 #include "framework/ui/canvas_manager.h"
@@ -141,6 +142,18 @@ TEST_F(Level, TheWheelIsFreeOnceAndGivesWhatItsPointerShows) {
   EXPECT_EQ(GameData::I().Diamond(), 0);
   EXPECT_THAT(game.Sounds(), Contains("WheelTick"));
   EXPECT_EQ(std::ranges::count(game.Events(), "screen_follow"), 6);
+}
+
+TEST_F(Level, TwoFingersOnTheDiamondSpinPayForOneSpin) {
+  const int price = RemoteConfigHolder::Instance().spinItemIngameConfig.diamondSpin;
+  GameData::I().SetUsedFreeItemSpin(kMode, true);
+  GameData::I().SetDiamond(2 * price);
+  const Ref<Node> popup = CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup)->node;
+  game.Step(0.5f);
+  for (int finger = 0; finger < 2; ++finger)
+    popup->FindBelow("spinDiamondButton")->Get<Button>()->clicked.Emit();
+  ASSERT_TRUE(game.StepUntil([] { return Popups().empty(); }, 10));
+  EXPECT_EQ(GameData::I().Diamond(), price);
 }
 
 TEST_F(Level, AWheelThatWasClosedInMidSpinTakesTapsWhenItOpensAgain) {

@@ -31,10 +31,14 @@ void SceneLoadManager::ReloadMode() {
 void SceneLoadManager::LoadSceneWithName(std::string name) {
   destination = std::move(name);
   LogInfo("Scene {} is loading...", destination);
-  if (!IsLoading()) loading = LoadAsyncScene();
+  if (!IsLoading()) loading = Load();
 }
 
-Routine SceneLoadManager::UnloadSceneWithName(std::string name, Callback<> callBack) {
+void SceneLoadManager::UnloadSceneWithName(std::string name, Callback<> callBack) {
+  unloading = Unload(std::move(name), std::move(callBack));
+}
+
+Routine SceneLoadManager::Unload(std::string name, Callback<> callBack) {
   if (World::Current().SceneName() == name) co_await World::Current().LoadScene("Empty");
   callBack();
   LogInfo("Scene {} is unloaded!!!", name);
@@ -47,7 +51,7 @@ void SceneLoadManager::OpenSelectModePopup() {
   if (isDue) CanvasManager::Push(GlobalUIInfo::SelectModePopup);
 }
 
-Routine SceneLoadManager::LoadAsyncScene() {
+Routine SceneLoadManager::Load() {
   ClearAllListener();
   if (TransitionFX::Exists()) TransitionFX::Instance().StartFade();
   co_await RealSeconds(kCurtainSeconds);

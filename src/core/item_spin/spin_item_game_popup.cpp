@@ -70,6 +70,8 @@ void SpinItemGamePopup::SpinButtonClick(bool isAds) {
 }
 
 void SpinItemGamePopup::SpinDiamondButtonClick() {
+  // A second finger on the button, in the frame before it went.
+  if (itemWheel->IsSpinning()) return;
   if (!GameData::I().SpendDiamond(DiamondSpin())) {
     constexpr bool kForCoins = false;
     CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {kForCoins});

@@ -1,14 +1,17 @@
 #include "core/level/mode_table.h"
 
 #include "core/data/game_data.h"
+#include "core/flow/scene_load_manager.h"
 
 namespace nine {
 namespace {
 
+using Scenes = SceneLoadManager;
+
 // In the order of ModeGameType. Reports have been collected under these names, odd as some are.
 constexpr std::array<ModeInfo, kModeCount> kModes{{
     {.title = "Red Green Light",
-     .scene = "GameRedGreenLight",
+     .scene = Scenes::nameSceneGameRedGreenLight,
      .startEvent = "Lv_Start_RGL_",
      .startCountEvent = "LVStartCount_RGL_",
      .completionEvent = "Lv_Com_",
@@ -21,7 +24,7 @@ constexpr std::array<ModeInfo, kModeCount> kModes{{
      .bonusVideo = RewardPlaceID::X2BonusRGL,
      .reviveVideo = RewardPlaceID::ReviveRGL},
     {.title = "Tug of War",
-     .scene = "GameTug",
+     .scene = Scenes::nameSceneGameTug,
      .startEvent = "Lv_Start_Tug_",
      .startCountEvent = "LVStartCount_Tug_",
      .completionEvent = "Lv_Com_Tug_",
@@ -33,7 +36,7 @@ constexpr std::array<ModeInfo, kModeCount> kModes{{
      .bonusVideo = RewardPlaceID::X2BonusTug,
      .playsUnderBanner = true},
     {.title = "Glass Bridge",
-     .scene = "GameGlassBridge",
+     .scene = Scenes::nameSceneGameGlass,
      .startEvent = "Lv_Start_Glass_",
      .startCountEvent = "LVStartCount_Glass_",
      .completionEvent = "Lv_Com_Glass_",
@@ -44,7 +47,7 @@ constexpr std::array<ModeInfo, kModeCount> kModes{{
      .replayInterstitial = InterPlaceID::GameOverGlass,
      .bonusVideo = RewardPlaceID::X2BonusGlass},
     {.title = "Dalgona Candy",
-     .scene = "GameCandy",
+     .scene = Scenes::nameSceneGameCandy,
      .startEvent = "Lv_Start_Candy_",
      .startCountEvent = "LVStartCount_Candy_",
      .completionEvent = "Lv_Com_Candy_",
@@ -57,7 +60,7 @@ constexpr std::array<ModeInfo, kModeCount> kModes{{
      .bonusVideo = RewardPlaceID::X2BonusCandy,
      .reviveVideo = RewardPlaceID::ReviveCandy},
     {.title = "Marbles",
-     .scene = "GameBi",
+     .scene = Scenes::nameSceneGameMarbles,
      .startEvent = "Lv_Start_Marbles_",
      .startCountEvent = "LVStartCount_Marbles_",
      .completionEvent = "Lv_Com_Marbles_",
@@ -69,7 +72,7 @@ constexpr std::array<ModeInfo, kModeCount> kModes{{
      .bonusVideo = RewardPlaceID::X2BonusMarbles,
      .playsUnderBanner = true},
     {.title = "Battle",
-     .scene = "GameBattle",
+     .scene = Scenes::nameSceneGameBattle,
      .startEvent = "Lv_Start_Battle_",
      .startCountEvent = "LVStartCount_Battle_",
      .completionEvent = "Lv_Com_Battle_",
@@ -82,7 +85,7 @@ constexpr std::array<ModeInfo, kModeCount> kModes{{
      .bonusVideo = RewardPlaceID::X2BonusBattle,
      .reviveVideo = RewardPlaceID::ReviveBattle},
     {.title = "Zombie",
-     .scene = "GameZombie",
+     .scene = Scenes::nameSceneGameZombie,
      .startEvent = "Lv_Start_Zombie_",
      .startCountEvent = "LVStartCount_Zombie_",
      .completionEvent = "Lv_Com_Zombie_",
@@ -95,7 +98,7 @@ constexpr std::array<ModeInfo, kModeCount> kModes{{
      .bonusVideo = RewardPlaceID::X2BonusZombie,
      .reviveVideo = RewardPlaceID::ReviveZombieAtk},
     {.title = "Rope Rescue",
-     .scene = "GameRopeRescue",
+     .scene = Scenes::nameSceneGameRopeRescue,
      .startEvent = "Lv_Start_RopeRescue_",
      .startCountEvent = "LVStartCount_RopeRescue_",
      .completionEvent = "Lv_Com_Rope_",
@@ -106,7 +109,7 @@ constexpr std::array<ModeInfo, kModeCount> kModes{{
      .replayInterstitial = InterPlaceID::GameOverRescue,
      .bonusVideo = RewardPlaceID::X2BonusRopeRescue},
     {.title = "Run",
-     .scene = "GameRunSausage",
+     .scene = Scenes::nameSceneGameRunSausage,
      .startEvent = "Lv_Start_Run_",
      .startCountEvent = "LVStartCount_Run_",
      .completionEvent = "Lv_Com_Run_",
