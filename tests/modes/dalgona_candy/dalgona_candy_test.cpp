@@ -271,5 +271,25 @@ TEST_F(DalgonaCandy, TimeRunningOutClosesTheWheelButAPrizeOnItsWayIsKeptForTheRe
   }
 }
 
+TEST_F(DalgonaCandy, TheWheelThatOpensByItselfLeavesTheClockAloneAndTheButtonStopsIt) {
+  Start(kMode, {.level = 3});
+  OpenATin();
+  ASSERT_TRUE(driver->StepUntil([] { return bool(FindButton("closeButton")); }, 3));
+  const int before = Clock().TimeCountDown();
+  ASSERT_TRUE(driver->StepUntil([&] { return Clock().TimeCountDown() < before; }, 1.1f));
+  driver->Step(0.5f);
+  driver->Tap("closeButton");
+  driver->Step(0.6f);
+  EXPECT_EQ(Clock().TimeCountDown(), before - 2);  // Not held back by the tap.
+
+  driver->TapWhenReady("openSpinSkillButton");
+  const int held = Clock().TimeCountDown();
+  driver->Step(3);
+  EXPECT_EQ(Clock().TimeCountDown(), held);
+  driver->TapWhenReady("closeButton");
+  driver->Step(1.1f);
+  EXPECT_EQ(Clock().TimeCountDown(), held - 1);
+}
+
 }  // namespace
 }  // namespace nine

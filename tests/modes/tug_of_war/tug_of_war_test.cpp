@@ -1,4 +1,5 @@
 #include "engine/ui/survey.h"
+#include "framework/events/event_dispatcher.h"
 #include "modes/playground/tug_of_war/tug_of_war_manager.h"
 #include "modes/playground/tug_of_war/tug_of_war_menu.h"
 #include "modes/playground/tug_of_war/tug_player.h"
@@ -185,6 +186,29 @@ TEST_F(TugOfWar, TheWheelHoldsTheClockAndTheBarInMidMatch) {
   driver->Step(2);
   EXPECT_EQ(Clock().TimeCountDown(), left + 30 - 2);
   EXPECT_TRUE(ArrowComes());
+}
+
+TEST_F(TugOfWar, ATimeBoosterLengthensTheNextMatchAndEveryGuardCanFire) {
+  LineUp();
+  PostEvent(nullptr, EventID::TimeBooster);
+  Tap();
+  driver->Frame();
+  EXPECT_EQ(Clock().TimeCountDown(), Manager().currentLevelGameTugInfo.timeMaxPlay + 30);
+
+  int bangs = 0;
+  Manager().Shoot({&Manager(), [&bangs] { ++bangs; }});
+  driver->Step(3);
+  EXPECT_EQ(bangs, 2);
+}
+
+TEST_F(TugOfWar, TheWheelCanBeOfferedByItsButtonOnceTheTeamIsAtTheRope) {
+  Start(kMode);
+  Menu().WaitMoveDone();
+  driver->Step(0.5f);
+  EXPECT_FALSE(FindButton("openSpinSkillButton"));
+  ASSERT_TRUE(driver->StepUntil([] { return Manager().IsCharacterStartMoveDone(); }, 5));
+  driver->Step(0.5f);
+  EXPECT_TRUE(FindButton("openSpinSkillButton"));
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ void CandyMenu::StopAtResult() {
 }
 
 void CandyMenu::Revive() {
+  isPlayPointDown = false;
   isCanClickPlay = true;
   itemSlot->SettleItem(Manager().CurrentItemGame());  // The cut-scene may have caught it in flight.
   if (Manager().GameplayState() == GamePlayState::BreakCandyPart) return MoveLine();
@@ -198,7 +199,11 @@ void CandyMenu::ShowSkillSpin() {
   CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);
 }
 
-void CandyMenu::CarryOnAfterSpin() { Manager().ContinueCountdown(); }
+// The wheel that opens by itself leaves the clock running, unless it has been opened by its button since.
+void CandyMenu::CarryOnAfterSpin() {
+  const bool wonAnItem = Manager().CurrentItemGame() != ItemGameType::None;
+  if (wonAnItem || justOpenSpinSkill) Manager().ContinueCountdown();
+}
 
 // It counts as a tap on the play area too, so on the bar it has to be timed.
 void CandyMenu::UseItem() {

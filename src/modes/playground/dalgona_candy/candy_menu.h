@@ -47,6 +47,7 @@ class CandyMenu final : public PlaygroundItemMenu {
   // --- Items
 
   void ShowSkillSpin() override;
+  void HoldForSpin() override { justOpenSpinSkill = true; }
   void CarryOnAfterSpin() override;
   void UseItem() override;
   void TongueItemButtonClick();
@@ -67,6 +68,7 @@ class CandyMenu final : public PlaygroundItemMenu {
   float currentLineSpeed = 0;
   bool isPlayPointDown = false;
   bool isCanClickPlay = true;
+  bool justOpenSpinSkill = false;  // The wheel has been opened by its button, which stops the clock.
 };
 
 }  // namespace nine

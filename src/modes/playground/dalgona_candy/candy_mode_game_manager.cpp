@@ -55,7 +55,10 @@ void CandyModeGameManager::SetUpLevel() {
 void CandyModeGameManager::OnStart() {
   FadeMusic(true);
   RegisterListener(this, EventID::Win, [this] { Win(); });
-  RegisterListener(this, EventID::Lose, [this] { Lose(); });
+  RegisterListener(this, EventID::Lose, [this] {
+    VibrationManager::Vibrate(HapticType::MediumImpact);
+    Lose();
+  });
   Countdown()->timeUp.Connect(this, &CandyModeGameManager::EndCountdown);
   OpenMenu(GlobalUIInfo::CandyMenu);
 }
@@ -270,7 +273,6 @@ Routine CandyModeGameManager::HulkSKill() {
 
 Routine CandyModeGameManager::Lose() {
   if (!DeclareLoss()) co_return;
-  VibrationManager::Vibrate(HapticType::MediumImpact);
   nextStep.Stop();
   Countdown()->StopCountdown();
   NeedleMove(false);
@@ -312,6 +314,8 @@ void CandyModeGameManager::OnRevive() {
     actionFailProgressRevive.Emit(0);
     needleController->isNeedleTriggerSegment = true;
     if (tranSegmentLast) needleController->node->SetPosition(tranSegmentLast->Position());
+    needleController->DisableDragParticle();
+    needleController->SetCanMove(true);
   }
   SetRevive();
   actionRevive.Emit();

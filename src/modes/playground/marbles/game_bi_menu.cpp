@@ -105,6 +105,8 @@ void GameBiMenu::ShowUI() {
   } else if (numberTurn > 0) {
     uiAnimator->SetTrigger("enemyturn");
   } else {
+    uiAnimator->SetTrigger(
+        "rivalfirst");  // Only shows whose turn it is: the first throw does not wait for it.
     BotNem();
   }
 }

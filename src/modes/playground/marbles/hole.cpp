@@ -20,6 +20,7 @@ void Hole::OnCollisionEnter(const Collision& collision) {
   if (isWin || !collision.other.HasTag("Bi")) return;
   const Ref<Bi> marble = collision.other.node->Get<Bi>();
   Sort(*marble, SortingLayer::Ground, kOrderInHole);
+  if (std::ranges::find(listBi, marble) != listBi.end()) return;
   listBi.push_back(marble);
   After(kSecondsToStay, [this] { CheckWin(); });
 }

@@ -22,6 +22,7 @@ constexpr float kResultDelay = 3;
 constexpr float kBetweenKnockOuts = 0.2f;
 constexpr float kAfterKnockOuts = 1.4f;
 constexpr int kMoreTime = 30;
+constexpr int kTimeBooster = 30;
 
 constexpr float kEndPullX = 9;
 constexpr float kEndPullSpeed = 5;
@@ -71,6 +72,7 @@ void TugOfWarManager::OnStart() {
   }
   FadeMusic(true);
   RegisterListener(this, EventID::MoveInStartGame, &TugOfWarManager::StartWalkIn);
+  RegisterListener(this, EventID::TimeBooster, [this] { bonusTime = kTimeBooster; });
   Countdown()->timeUp.Connect(this, &TugOfWarManager::SetWithEndTimeCountdown);
   API::Instance().ShowBanner();
   OpenMenu(GlobalUIInfo::TugOfWarMenu);
@@ -86,6 +88,10 @@ void TugOfWarManager::StartWalkIn() {
 void TugOfWarManager::PlayGame() {
   isPlayGame = true;
   Countdown()->StartCountdown();
+  if (bonusTime > 0) {
+    Countdown()->AddTime(bonusTime);
+    Countdown()->ContinueCountdown();  // So that the clock shows the bonus at once.
+  }
   PostEvent(this, EventID::StartTimeCountdown);
   FadeMusic(false);
   PostEvent(this, EventID::StartGame);
@@ -203,6 +209,10 @@ void TugOfWarManager::CheckWin(bool isRight) {
   Countdown()->StopCountdown();
   TugMove(!isRight, /*isEndGame=*/true);
   Shot("YeahTug");
+}
+
+void TugOfWarManager::Shoot(const Callback<>& fired) {
+  for (const auto& guard : enemyRedGreenLightControllers) guard->Shoot(fired);
 }
 
 void TugOfWarManager::SetWithEndTimeCountdown() {

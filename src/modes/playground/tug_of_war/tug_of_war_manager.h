@@ -37,6 +37,8 @@ class TugOfWarManager final : public ModeManager<TugOfWarManager, ModeGameType::
   void PullToWin() { TugMove(/*isLeft=*/false, /*isEndGame=*/true); }
   void CheckWin(bool isRight);
   void SetSilk();
+  // Every guard fires; `fired` runs at each bang.
+  void Shoot(const Callback<>& fired);
 
   Signal<bool> actionPause;  // Halts the timing bar, or starts it again.
 
@@ -75,6 +77,7 @@ class TugOfWarManager final : public ModeManager<TugOfWarManager, ModeGameType::
 
   std::vector<Ref<TugPlayer>> listTugPlayer;
   float playerForce = 0;  // How far a hit moves the rope.
+  int bonusTime = 0;      // Seconds that a time booster adds to the clock of the next match.
   bool isMoveStartGame = false;
   bool isFreeze = false;  // The rivals cannot pull.
   bool isPause = false;   // The end pull has begun.

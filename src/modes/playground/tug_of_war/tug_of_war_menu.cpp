@@ -55,8 +55,14 @@ void TugOfWarMenu::GetGameTugLevelInfo() {
 // --- The item wheel
 
 void TugOfWarMenu::ShowPlayButton() {
+  isMoveDone = true;
   ShowSkillSpin();
   if (!Manager().waitToSpinItem) playButtonEvent->node->SetActive(true);
+}
+
+Routine TugOfWarMenu::WaitMoveDone() {
+  co_await Until([this] { return isMoveDone; });
+  itemSlot->ShowSpinButton();
 }
 
 void TugOfWarMenu::CarryOnAfterSpin() {

@@ -14,6 +14,8 @@ class TugOfWarMenu final : public ComponentSingleton<TugOfWarMenu, PlaygroundIte
   // Whether a tap would be judged now.
   bool AwaitsTap() const;
   float ArrowSpeed() const { return currentSpeedMoveArrow; }
+  // Offers the wheel by its button once the team has reached the rope.
+  Routine WaitMoveDone();
 
   bool isPause = false;
 
@@ -58,6 +60,7 @@ class TugOfWarMenu final : public ComponentSingleton<TugOfWarMenu, PlaygroundIte
   bool isArrowMove = false;  // The arrow is out, though it may have been halted.
   bool isTutorial = false;
   bool isOver = false;
+  bool isMoveDone = false;  // The team has reached the rope.
 };
 
 }  // namespace nine
