@@ -6,6 +6,7 @@
 #include "modes/rope_and_run/rope_rescue/level_rope_manager.h"
 #include "modes/rope_and_run/rope_rescue/load_level_rope_manager.h"
 #include "modes/rope_and_run/rope_rescue/player_script.h"
+#include "modes/rope_and_run/rope_rescue/tutorial.h"
 #include "modes/support/finished_mode.h"
 #include "playtest/shortcuts.h"
 
@@ -94,6 +95,25 @@ TEST_F(RopeRescueTest, HoldingSendsPeopleOnlyAlongAHookedRope) {
   EXPECT_LT(Distance(Ring().node->Position(), Ring().HookPosition()), 0.01f) << "moved under its riders";
   driver->Step(4);
   EXPECT_FALSE(Level().IsDecided()) << "three are still waiting";
+}
+
+TEST_F(RopeRescueTest, TheFirstLevelsLessonShowsOneStepAtATimeAndIsGoneOnceAllHaveLeft) {
+  const auto shown = [] {
+    std::vector<std::string> steps;
+    for (const Ref<Node>& step : Layout().GetBelow<Tutorial>()->node->Children()) {
+      if (step->IsActive()) steps.push_back(step->name);
+    }
+    return steps;
+  };
+  StartLevel(1);
+  EXPECT_THAT(shown(), testing::ElementsAre("Drag"));
+  HookStraight();
+  EXPECT_THAT(shown(), testing::ElementsAre("Hold"));
+  Hold(0.25f);
+  EXPECT_THAT(shown(), testing::ElementsAre("KeepHolding"));
+  Hold(1);
+  ASSERT_EQ(Level().numberPeopleInDock, 0);
+  EXPECT_THAT(shown(), testing::IsEmpty());
 }
 
 TEST_F(RopeRescueTest, APressOnTheHookedRingIsADragIfItMovesAndAHoldIfItRests) {

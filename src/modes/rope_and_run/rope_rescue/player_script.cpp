@@ -151,6 +151,7 @@ void PlayerScript::Hold() {
     });
   }
   if (!firstRelease.IsPending()) GameRopeManager::Instance().Timmer();
+  if (LevelRopeManager::Instance().numberPeopleInDock == 0) CompleteLesson(Tutorial::kKeepHolding);
 }
 
 void PlayerScript::RopeColor() {

@@ -11,6 +11,7 @@ class Tutorial final : public SceneSingleton<Tutorial> {
  public:
   static constexpr int kHookTheRope = 0;
   static constexpr int kHold = 1;
+  static constexpr int kKeepHolding = 2;  // Done when the start dock is empty.
 
   void Describe(Fields& fields) override;
 
