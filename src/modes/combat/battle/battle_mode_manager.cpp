@@ -57,6 +57,7 @@ void BattleModeManager::SpawnCharacter() {
 
 void BattleModeManager::PlayGame(Ref<SingleJoystick> joystick) {
   if (std::exchange(isPlayGame, true)) return;
+  BattleMenu::I().UpdateCharacterAlive(int(listPlayerAlive.size()));
   singleJoystick = joystick;
   for (const Ref<CharacterBattle>& fighter : listPlayerAlive) fighter->StartMove();
   Countdown()->StartCountdown();
