@@ -144,13 +144,16 @@ Routine BattleSkillActions::SpawnThunder(std::vector<Vec2> targets) {
 }
 
 Routine BattleSkillActions::ActiveSlashKatana(float seconds) {
-  After(seconds - kKatanaWindDown, [this] { action = Play(State::KatanaMode6_End); });
+  After(seconds - kKatanaWindDown, [this] { DelayDisableSlash(); });
   Sound("Slash");
   co_await Figure().UntilEvent(State::KatanaMode6);
   if (!character->IsInPlay()) co_return;
   slashObject = ContentMgr::Show("Slash", node->Position() + Vec2(0, 1), 5);
   slashObject->Get<SlashBattleController>()->EnableSlash(node);
 }
+
+// The sword is put away.
+void BattleSkillActions::DelayDisableSlash() { action = Play(State::KatanaMode6_End); }
 
 Routine BattleSkillActions::Tumble() {
   character->SetScale(character->GetDirectionMove().x);

@@ -45,6 +45,7 @@ class BattleSkillActions final : public Component {
   Routine SpawnWarningThunder(std::vector<Vec2> targets);
   Routine SpawnThunder(std::vector<Vec2> targets);
   Routine ActiveSlashKatana(float seconds);
+  void DelayDisableSlash();
   Routine Tumble();
 
   // --- The heroes' own
