@@ -60,9 +60,13 @@ void BattleModeManager::PlayGame(Ref<SingleJoystick> joystick) {
   BattleMenu::I().UpdateCharacterAlive(int(listPlayerAlive.size()));
   singleJoystick = joystick;
   for (const Ref<CharacterBattle>& fighter : listPlayerAlive) fighter->StartMove();
+  StartCountdown();
+  FadeMusic(false);
+}
+
+void BattleModeManager::StartCountdown() {
   Countdown()->StartCountdown();
   PostEvent(this, EventID::StartTimeCountdown);
-  FadeMusic(false);
 }
 
 void BattleModeManager::OnUpdate() {
@@ -79,7 +83,7 @@ void BattleModeManager::MovePlayer() {
 
 void BattleModeManager::SetSkillPlayerGame(ItemGameType type) {
   player->RemoveCurrentSkill();
-  player->characterBattleSkill->AddSkill(type);
+  player->SetSkill(type);
   BattleMenu::I().UpdateShowSkill();
 }
 

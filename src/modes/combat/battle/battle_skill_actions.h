@@ -50,6 +50,9 @@ class BattleSkillActions final : public Component {
 
   // --- The heroes' own
 
+  Routine Gatling();
+  Routine Kame();
+  Routine ThorLightning();
   Routine WebShoot();
   void SpawnWeb(Vec2 hand, Vec2 heading);
   Routine Rasengan();
