@@ -41,6 +41,19 @@ TEST_F(Battle, EveryHerosBlowLandsInEachRowAndNotBehind) {
   }
 }
 
+TEST_F(Battle, ABareFistBreaksAShieldAndIsHeardDoingIt) {
+  StartAgainstDummies();  // Taffy fights with her fists.
+  CharacterBattle& bot = Place(0, {2.1f, 0});
+  bot.characterBattleSkill->AddSkill(Shield);
+  bot.UseSkill(Shield);
+  driver->Step(0.1f);
+  driver->Tap("attackButton");
+  driver->Step(0.6f);
+  EXPECT_FALSE(bot.IsDead());
+  EXPECT_FALSE(bot.HasShield());
+  EXPECT_EQ(TimesHeard("PunchHit"), 1);
+}
+
 TEST_F(Battle, ABotsBlowLandsFromEverySide) {
   for (float angle = 0; angle < 360; angle += 45) {
     StartAgainstDummies();

@@ -62,6 +62,15 @@ TEST_F(SkillShop, LendsABoosterForOneMatchAfterAWholeVideo) {
   EXPECT_THAT(Skills(), ElementsAre(LuffyGatlingGun, Thor));
   EXPECT_EQ(GameData::I().Diamond(), 2);
   EXPECT_TRUE(Shows("Card2/inUseTag") && Shows("Card2/buyWithDiamondButton"));
+  EXPECT_FALSE(Shows("Card2/tryButton"));
+
+  // Lent, not owned: the shop offers it again as it reopens, while the hero keeps it for this match.
+  driver->Tap("closeButton");
+  driver->TapWhenReady("openSkillShopButton");
+  driver->Step(0.4f);
+  EXPECT_TRUE(Shows("Card2/tryButton") && Shows("Card2/buyWithDiamondButton"));
+  EXPECT_FALSE(Shows("Card2/inUseTag"));
+  EXPECT_THAT(Skills(), ElementsAre(LuffyGatlingGun, Thor));
 
   LoadMode(*driver, kMode);
   EXPECT_THAT(Skills(), ElementsAre(LuffyGatlingGun));

@@ -62,8 +62,10 @@ void BattleMenu::PlayButtonClick() {
   uiAnimator->SetTrigger("play");
   StartLevelUI::Instance().PlayGame();
   Manager().PlayGame(joystick);
-  ReportLevelStart(Manager().Mode());
+  AddTracking();
 }
+
+void BattleMenu::AddTracking() { ReportLevelStart(Manager().Mode()); }
 
 void BattleMenu::AttackButtonClick() {
   attackButton->node->Punch(-0.12f, 0.2f);

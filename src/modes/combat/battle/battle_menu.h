@@ -50,6 +50,7 @@ class BattleMenu final : public SingletonUI<BattleMenu> {
   void PlayButtonClick();
   void AttackButtonClick();
   void OpenSkillShopButton();
+  void AddTracking();  // The level has begun.
 
   Ref<Animator> uiAnimator;
   Ref<TouchArea> playButtonEvent;

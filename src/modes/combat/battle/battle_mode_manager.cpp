@@ -57,11 +57,16 @@ void BattleModeManager::SpawnCharacter() {
 
 void BattleModeManager::PlayGame(Ref<SingleJoystick> joystick) {
   if (std::exchange(isPlayGame, true)) return;
+  BattleMenu::I().UpdateCharacterAlive(int(listPlayerAlive.size()));
   singleJoystick = joystick;
   for (const Ref<CharacterBattle>& fighter : listPlayerAlive) fighter->StartMove();
+  StartCountdown();
+  FadeMusic(false);
+}
+
+void BattleModeManager::StartCountdown() {
   Countdown()->StartCountdown();
   PostEvent(this, EventID::StartTimeCountdown);
-  FadeMusic(false);
 }
 
 void BattleModeManager::OnUpdate() {
@@ -78,7 +83,7 @@ void BattleModeManager::MovePlayer() {
 
 void BattleModeManager::SetSkillPlayerGame(ItemGameType type) {
   player->RemoveCurrentSkill();
-  player->characterBattleSkill->AddSkill(type);
+  player->SetSkill(type);
   BattleMenu::I().UpdateShowSkill();
 }
 

@@ -27,7 +27,7 @@ class BattleModeManager final : public ModeManager<BattleModeManager, ModeGameTy
   void UseSkill(ItemGameType type) {
     if (player) player->UseSkill(type);
   }
-  const auto& GetListSkill() const { return player->characterBattleSkill->GetListSkill(); }
+  const auto& GetListSkill() const { return player->GetListSkill(); }
   // Gives the hero this booster in place of the one it had.
   void SetSkillPlayerGame(ItemGameType type);
 
@@ -55,6 +55,7 @@ class BattleModeManager final : public ModeManager<BattleModeManager, ModeGameTy
   void AddCharacter(Ref<CharacterBattle> fighter);
   void MovePlayer();
   void ShowWhoIsLeft();
+  void StartCountdown();  // From full.
   void EndCountdown();
   void CheckCountdownEnd();
   void CheckWinCharacterAlive();

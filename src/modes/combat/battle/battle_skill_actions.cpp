@@ -45,11 +45,11 @@ Routine BattleSkillActions::Start(const SkillCharacterInfo& skill) {
     case Type::Tumble: return Tumble();
     case Type::SilkShoot: return WebShoot();
     case Type::Rasengan: return Rasengan();
-    case Type::LuffyGatlingGun: return Play(State::LuffyGatingGun, "LuffyGatling");
+    case Type::LuffyGatlingGun: return Gatling();
     case Type::IronmanShockware: return IronmanShockware();
     case Type::HulkShockware: return HulkShockware();
-    case Type::Kame: return Play(State::GokuKame, "Kameha");
-    case Type::ThorLightning: return Play(State::ThorLightning6, "ThorThunder");
+    case Type::Kame: return Kame();
+    case Type::ThorLightning: return ThorLightning();
     case Type::BatmanGunRocket: return BatmanGunRocket();
     case Type::HuggyBlack: return HuggyBlack();
     case Type::CapShield: return CaptainThrowShield();
@@ -144,7 +144,7 @@ Routine BattleSkillActions::SpawnThunder(std::vector<Vec2> targets) {
 }
 
 Routine BattleSkillActions::ActiveSlashKatana(float seconds) {
-  After(seconds - kKatanaWindDown, [this] { action = Play(State::KatanaMode6_End); });
+  After(seconds - kKatanaWindDown, [this] { DelayDisableSlash(); });
   Sound("Slash");
   co_await Figure().UntilEvent(State::KatanaMode6);
   if (!character->IsInPlay()) co_return;
@@ -152,11 +152,20 @@ Routine BattleSkillActions::ActiveSlashKatana(float seconds) {
   slashObject->Get<SlashBattleController>()->EnableSlash(node);
 }
 
+// The sword is put away.
+void BattleSkillActions::DelayDisableSlash() { action = Play(State::KatanaMode6_End); }
+
 Routine BattleSkillActions::Tumble() {
   character->SetScale(character->GetDirectionMove().x);
   character->AddForceWithDirection(forceDash);
   return Play(State::SomersaultsMode6, "Dash");
 }
+
+// --- Those that strike through the hitboxes of their moves
+
+Routine BattleSkillActions::Gatling() { return Play(State::LuffyGatingGun, "LuffyGatling"); }
+Routine BattleSkillActions::Kame() { return Play(State::GokuKame, "Kameha"); }
+Routine BattleSkillActions::ThorLightning() { return Play(State::ThorLightning6, "ThorThunder"); }
 
 // --- Bobbin
 

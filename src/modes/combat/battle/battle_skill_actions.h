@@ -45,10 +45,14 @@ class BattleSkillActions final : public Component {
   Routine SpawnWarningThunder(std::vector<Vec2> targets);
   Routine SpawnThunder(std::vector<Vec2> targets);
   Routine ActiveSlashKatana(float seconds);
+  void DelayDisableSlash();
   Routine Tumble();
 
   // --- The heroes' own
 
+  Routine Gatling();
+  Routine Kame();
+  Routine ThorLightning();
   Routine WebShoot();
   void SpawnWeb(Vec2 hand, Vec2 heading);
   Routine Rasengan();

@@ -1,5 +1,7 @@
 #include "modes/combat/battle/character_battle.h"
 
+#include <cmath>
+
 #include "core/effects/camera_controller.h"
 #include "core/effects/vibration_manager.h"
 #include "framework/events/event_dispatcher.h"
@@ -76,7 +78,8 @@ void CharacterBattle::OnUpdate() {
 
 void CharacterBattle::OnFixedStep() {
   if (!IsInPlay()) return;
-  sorter->SetOrderLayer();
+  // Half way between two rows, a fighter takes the even one.
+  sorter->SetOrderLayer(-int(std::nearbyint(node->Position().y * 100)));
   MoveVelocity();
 }
 

@@ -78,7 +78,9 @@ class CharacterBattle : public Combatant {
   // --- Skills
 
   void UseSkill(ItemGameType type);
+  void SetSkill(ItemGameType type) { characterBattleSkill->AddSkill(type); }
   void RemoveCurrentSkill();  // Keeps only its own skill.
+  const auto& GetListSkill() const { return characterBattleSkill->GetListSkill(); }
   // Holds the fighter still, as a skill does, and lets it go.
   void SetWaitSkillTime();
   void SetWaitSkillEnd() { DelayUsingSkill(); }

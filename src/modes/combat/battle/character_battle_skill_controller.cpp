@@ -98,6 +98,7 @@ void CharacterBattleSkillController::UseSkill(ItemGameType type) {
 }
 
 Routine CharacterBattleSkillController::CountdownSkill(ItemGameType type) {
+  if (!SkillCountdownAvailable(type)) co_return;
   SetReady(type, false);
   co_await Seconds(GetTimeCountdownSkill(type));
   SetReady(type, true);

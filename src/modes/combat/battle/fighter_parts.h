@@ -32,6 +32,7 @@ class CharacterCanvasController final : public Renderer {
   Rect Bounds() const override { return node->WorldTransform().Bounds(Area()); }
   void Draw(Painter& painter) override;
 
+  void SetOrderLayer(int order) { sortingOrder = order; }
   void SetupDisplaySkill(Sprite icon);
   void ActiveSkillIcon(bool active) { skillIconImage->node->SetActive(active); }
   void CountdownSkill(float seconds);

@@ -59,9 +59,10 @@ class ShopBoosterPopup final : public BaseUIMenu {
   void Describe(Fields& fields) override;
 
  private:
-  void OnCreate() override { closeButton->OnClick(this, &ShopBoosterPopup::Pop); }
+  void OnCreate() override { closeButton->OnClick(this, &ShopBoosterPopup::CloseButtonClick); }
   void OnEnable() override { SetDataForItem(); }
 
+  void CloseButtonClick() { Pop(); }
   void SetDataForItem();
   void ActionEquipItem();
   void ActionBuyDiamondItem();
