@@ -305,7 +305,7 @@ void GameData::SaveTogether(Changes&& changes) {
     const Hold hold(savesHeld);
     std::forward<Changes>(changes)();
   }
-  Save();
+  if (dataChanged) Save();
 }
 
 }  // namespace nine
