@@ -11,11 +11,15 @@
 
 namespace nine {
 
-bool ChargeOrOfferTopUp(Currency currency, int price) {
+bool ChargeOrOfferTopUp(Currency currency, int price, const std::function<void()>& deliver) {
   const bool isMoney = currency == Currency::Coin;
-  if (isMoney ? GameData::I().SpendCoin(price) : GameData::I().SpendDiamond(price)) return true;
-  CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {isMoney});
-  return false;
+  bool isPaid = false;
+  GameData::I().SaveTogether([&] {
+    isPaid = isMoney ? GameData::I().SpendCoin(price) : GameData::I().SpendDiamond(price);
+    if (isPaid) deliver();
+  });
+  if (!isPaid) CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {isMoney});
+  return isPaid;
 }
 
 void GiveCoins(int64_t coins) {

@@ -1,12 +1,15 @@
 // Charging the player in a shop, and paying them for a video.
 #pragma once
 
+#include <functional>
+
 #include "core/effects/currency_flight.h"
 
 namespace nine {
 
-// Takes the price. If the player is short it takes nothing, opens the top-up and gives false.
-bool ChargeOrOfferTopUp(Currency currency, int price);
+// Takes the price and makes the purchase, both in one save, so that nothing can take the one without the
+// other. If the player is short it takes nothing, opens the top-up and gives false.
+bool ChargeOrOfferTopUp(Currency currency, int price, const std::function<void()>& deliver);
 
 // Adds them, and says so.
 void GiveCoins(int64_t coins);

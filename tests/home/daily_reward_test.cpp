@@ -1,3 +1,4 @@
+#include "backup.h"
 #include "engine/device/device.h"
 #include "engine/ui/button.h"
 #include "framework/ui/canvas_manager.h"
@@ -74,6 +75,17 @@ TEST(DailyReward, AnOwnedHerosDayCanBeDoubledButOnlyOnce) {
   EXPECT_EQ(gained(), std::pair(2 * 500, 2 * 2 + 1));  // Every video earns a diamond.
   EXPECT_EQ(run.Record().IndexOfDayDaily(), 3);
   EXPECT_EQ(run.Record().SkinSelectedID(), 0);
+}
+
+TEST(DailyReward, IsNeverSavedPaidWithoutTheDayMarkedOrTheReverse) {
+  SavedStates disk;
+  HubGame run({.files = &disk});
+  CanvasManager::Push(DailyRewardPopup);
+  disk.Forget();
+  run.game.TapWhenReady("claimButton");
+  disk.ExpectBothOrNeither(
+      [](const GameDataSave& state) { return state.coin == 200 && state.diamond == 3; },
+      [](const GameDataSave& state) { return state.indexOfDayDaily == 1 && state.dayClamReward != 0; });
 }
 
 }  // namespace

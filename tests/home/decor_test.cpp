@@ -60,15 +60,16 @@ TEST(DecorRoom, ChargesOnlyForWhatItDelivers) {
   EXPECT_FALSE(InRoom("Wheel").IsActive() || InRoom("Slide").IsActive());
 }
 
-// Whichever moment it is killed at, the game keeps either the coins or the decoration.
-TEST(DecorRoom, StoresADecorationWithItsPriceInOneSave) {
-  HubGame run;
+TEST(DecorRoom, IsNeverSavedChargedWithoutTheDecoration) {
+  SavedStates disk;
+  HubGame run({.files = &disk});
   run.Record().SetCoin(500);
   run.Tap("decorButton");
   run.Tap("GuardPlot");
+  disk.Forget();
   run.Tap("buyGuard");
-  const GameDataSave before = RecordBeforeLastSave();
-  EXPECT_EQ(before.coin == 400, before.listDecorItemUnlock.at(0) == 1) << before.coin;
+  disk.ExpectBothOrNeither([](const GameDataSave& state) { return state.coin == 400; },
+                           [](const GameDataSave& state) { return state.listDecorItemUnlock.at(0) == 1; });
 }
 
 TEST(DecorRoom, TheFigureWalksInFrontAndBehindWithoutJumping) {

@@ -3,6 +3,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/ui/canvas_manager.h"
+#include "home/backup.h"
 #include "home/hub_game.h"
 #include "home/skins/item_skin_ui.h"
 #include "platform/folders.h"
@@ -24,6 +25,11 @@ void TapCell(HubGame& hub, int skin) {
   FAIL() << "no cell sells skin " << skin;
 }
 
+bool IsBroke(const GameDataSave& state) { return state.coin + state.diamond == 0; }
+std::function<bool(const GameDataSave&)> Owns(int hero) {
+  return [hero](const GameDataSave& state) { return std::ranges::count(state.listSkinUnlocked, hero) > 0; };
+}
+
 void OpenRoulette(HubGame& hub) {
   hub.Tap("skinButton");
   hub.Tap("nextPageButton");
@@ -39,7 +45,8 @@ TEST(HomePanel, SellsAHeroForDiamondsOrCoinsOnlyAtItsPrice) {
   for (const Route route : {Route{"buySkinDiamondBtn", &GameData::AddDiamond, 8, "getDiamondBtn"},
                             Route{"buySkinCoinBtn", &GameData::AddCoin, 1500, "getMoneyBtn"}}) {
     SCOPED_TRACE(route.button);
-    HubGame hub;
+    SavedStates disk;
+    HubGame hub({.files = &disk});
     (hub.Record().*route.add)(route.price - 1);
     hub.Tap("hero1");
     hub.Tap(route.button);
@@ -48,7 +55,9 @@ TEST(HomePanel, SellsAHeroForDiamondsOrCoinsOnlyAtItsPrice) {
     hub.Tap("closeButton");
 
     (hub.Record().*route.add)(1);
+    disk.Forget();
     hub.Tap(route.button);
+    disk.ExpectBothOrNeither(IsBroke, Owns(1));
     EXPECT_EQ(hub.Record().Coin() + hub.Record().Diamond(), 0);
     EXPECT_FALSE(FindButton(route.button));
     ExpectWornInALevel(hub, 1);
@@ -93,12 +102,15 @@ TEST(HomePanel, AHeroPickedOverAWaitingLevelPlaysIt) {
 }
 
 TEST(SkinShop, TheFirstPageSellsForDiamondsOrVideos) {
-  HubGame hub;
+  SavedStates disk;
+  HubGame hub({.files = &disk});
   hub.Record().SetDiamond(20);
   hub.Tap("skinButton");
   EXPECT_FALSE(FindButton("diamondButton"));
   TapCell(hub, 9);
+  disk.Forget();
   hub.Tap("diamondButton");
+  disk.ExpectBothOrNeither(IsBroke, Owns(9));
   EXPECT_EQ(hub.Record().Diamond(), 0);
   EXPECT_EQ(hub.Record().SkinSelectedID(), 9);
 
@@ -138,10 +150,13 @@ TEST(SkinShop, TheRouletteChargesARisingPriceDownToTheLastHeroOfItsPage) {
 TEST(SkinShop, QuittingWhileTheRouletteRunsKeepsTheHero) {
   const platform::TemporaryFolder folder;
   {
-    HubGame hub({.dataFolder = folder.Path()});
+    SavedStates disk;
+    HubGame hub({.dataFolder = folder.Path(), .files = &disk});
     hub.Record().SetCoin(800);
     OpenRoulette(hub);
+    disk.Forget();
     hub.game.Tap("randomButton");
+    disk.ExpectBothOrNeither(IsBroke, Owns(hub.Record().SkinSelectedID()));
   }
   HubGame hub({.dataFolder = folder.Path()});
   EXPECT_EQ(hub.Record().Coin(), 0);

@@ -5,6 +5,7 @@
 #include "framework/ads/api.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/ui/canvas_manager.h"
+#include "home/backup.h"
 #include "home/hub_game.h"
 #include "home/mode_select/item_select_mode_controller.h"
 #include "platform/folders.h"
@@ -47,7 +48,8 @@ TEST(Hub, EachCardLoadsItsModeAndOnlyTwoKeepTheBanner) {
 }
 
 TEST(Hub, AModeUnlocksForExactlyItsPriceAndWaitsForASecondTap) {
-  HubGame hub;
+  SavedStates disk;
+  HubGame hub({.files = &disk});
   ReplaceScene(TugOfWar);
   EXPECT_EQ(BarWidth("tugOfWarModeButton"), 0);
 
@@ -61,7 +63,10 @@ TEST(Hub, AModeUnlocksForExactlyItsPriceAndWaitsForASecondTap) {
 
   hub.Record().AddDiamond(1);
   hub.Record().SetLosses(TugOfWar, 37);
+  disk.Forget();
   hub.Tap("tugOfWarModeButton");
+  disk.ExpectBothOrNeither([](const GameDataSave& state) { return state.diamond == 0; },
+                           [](const GameDataSave& state) { return state.Of(TugOfWar).unlocked; });
   EXPECT_TRUE(hub.Record().Unlocked(TugOfWar));
   EXPECT_EQ(hub.Record().Diamond(), 0);
   EXPECT_TRUE(hub.Shows("TUG OF WAR UNLOCKED") && hub.Shows("37"));

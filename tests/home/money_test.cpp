@@ -54,14 +54,15 @@ TEST(PiggyBank, PaysOnceWhereverTheShowIsCutShort) {
   }
 }
 
-// Whichever moment it is killed at, the game keeps either the full bank or the coins.
-TEST(PiggyBank, EmptiesItselfAndPaysInOneSave) {
-  HubGame hub;
+TEST(PiggyBank, IsNeverSavedEmptyWithoutItsCoins) {
+  SavedStates disk;
+  HubGame hub({.files = &disk});
   OpenBank(hub, 95);
+  disk.Forget();
   hub.Tap("btnGet");
-  const GameDataSave before = RecordBeforeLastSave();
-  EXPECT_EQ(before.coinPig, 95);
-  EXPECT_EQ(before.coin, 0);
+  hub.game.Step(5);
+  disk.ExpectBothOrNeither([](const GameDataSave& state) { return state.coinPig == 0; },
+                           [](const GameDataSave& state) { return state.coin == 90; });
 }
 
 TEST(TopUp, PaysTheCurrencyThatWasAskedForAndStaysOpen) {

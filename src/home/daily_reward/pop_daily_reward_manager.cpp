@@ -97,9 +97,12 @@ void PopDailyRewardManager::Claim(int multiplier) {
   if (closing.IsRunning()) return;
   listBtn->SetActive(false);
   if (IsDailyRewardDue()) {
-    ClaimDaillyReward(multiplier);
-    GameData::I().SetIndexOfDayDaily(NextDay() + 1);
-    GameData::I().SetDayClamReward(DayOfYear());
+    // In one save, so that a day is never paid without being marked, nor marked without being paid.
+    GameData::I().SaveTogether([&] {
+      ClaimDaillyReward(multiplier);
+      GameData::I().SetIndexOfDayDaily(NextDay() + 1);
+      GameData::I().SetDayClamReward(DayOfYear());
+    });
     CheckCollectInDay();
     confetti->SetActive(true);
     Shot("SuccessReward");

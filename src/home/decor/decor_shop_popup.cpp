@@ -55,13 +55,8 @@ void ItemDecorUI::CheckButton() { buyBtn->node->SetActive(!LoadDecorItem::CheckF
 
 void ItemDecorUI::BuyDecor() {
   if (decorShop->IsClosing()) return;
-  // The decoration reaches the file with the coins it cost.
-  bool isPaid = false;
-  GameData::I().SaveTogether([&] {
-    isPaid = ChargeOrOfferTopUp(Currency::Coin, LoadDecorItem::LoadPrice(decorItem));
-    if (isPaid) LoadDecorItem::SaveDecor(decorItem);
-  });
-  if (!isPaid) return;
+  const auto build = [this] { LoadDecorItem::SaveDecor(decorItem); };
+  if (!ChargeOrOfferTopUp(Currency::Coin, LoadDecorItem::LoadPrice(decorItem), build)) return;
 
   PostEvent(this, EventID::UpdateData);
   decorShop->CloseClick(LoadDecorItem::GetId(decorItem));

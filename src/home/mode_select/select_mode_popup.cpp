@@ -87,8 +87,9 @@ void SelectModePopup::SelectModeButtonClick(ModeGameType mode) {
 }
 
 void SelectModePopup::Unlock(ItemSelectModeController& card) {
-  if (!ChargeOrOfferTopUp(Currency::Diamond, card.Price())) return;
-  GameData::I().SetUnlocked(card.Mode(), true);
+  const ModeGameType mode = card.Mode();
+  if (!ChargeOrOfferTopUp(Currency::Diamond, card.Price(), [mode] { GameData::I().SetUnlocked(mode, true); }))
+    return;
   card.Celebrate();
   Shot("SuccessMarbles");
   ToastMgr::Show(kUnlockToasts.at(size_t(card.Mode())));

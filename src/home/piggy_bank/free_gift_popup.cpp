@@ -26,9 +26,11 @@ void FreeGiftPopup::OnCreate() {
 
 void FreeGiftPopup::Claim() {
   const PredictionChurn& gift = RemoteConfigHolder::Instance().predictionChurn;
-  GameData::I().AddCoin(gift.moneyCount);
-  GameData::I().AddDiamond(gift.diamondCount);
-  GameData::I().SetGotFreeGift(true);
+  GameData::I().SaveTogether([&] {
+    GameData::I().AddCoin(gift.moneyCount);
+    GameData::I().AddDiamond(gift.diamondCount);
+    GameData::I().SetGotFreeGift(true);
+  });
   TrackingManager::Instance().TrackEvent("got_free_gift");
   Shot("CollectCoin");
   Pop();

@@ -79,14 +79,16 @@ void NewSkinPopup::OnVideo(bool watched) {
   StopRoutines();
   getButton->node->SetActive(false);
   noThanksButton->node->SetActive(false);
-  GameData::I().AddDiamond(kBonusDiamonds);
   if (!idSkinReward) return GiveCoins();
   GiveSkin(*idSkinReward);
 }
 
 Routine NewSkinPopup::GiveSkin(int id) {
-  GameData::I().UnlockSkin(id);
-  GameData::I().SetSkinSelectedID(id);
+  GameData::I().SaveTogether([id] {
+    GameData::I().AddDiamond(kBonusDiamonds);
+    GameData::I().UnlockSkin(id);
+    GameData::I().SetSkinSelectedID(id);
+  });
   Shot("YeahMarbles");
   PostEvent(this, EventID::UpdateData);
   co_await Seconds(kCheerSeconds);
@@ -94,7 +96,10 @@ Routine NewSkinPopup::GiveSkin(int id) {
 }
 
 void NewSkinPopup::GiveCoins() {
-  GameData::I().AddCoin(CoinReward());
+  GameData::I().SaveTogether([] {
+    GameData::I().AddDiamond(kBonusDiamonds);
+    GameData::I().AddCoin(CoinReward());
+  });
   PostEvent(this, EventID::UpdateData);
   NoThanksButtonClick();
 }

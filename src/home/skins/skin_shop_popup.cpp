@@ -137,9 +137,9 @@ void SkinShopPopup::UpdateProgress(bool shown, int current, int needed) {
 }
 
 void SkinShopPopup::UnlockWithDiamond() {
-  if (!ChargeOrOfferTopUp(Currency::Diamond, Config().diamondUnlockSkin)) return;
-  UnlockAndWear(selectedSkin);
-  ShowNewSkin(selectedSkin);
+  const int id = selectedSkin;
+  if (ChargeOrOfferTopUp(Currency::Diamond, Config().diamondUnlockSkin, [id] { UnlockAndWear(id); }))
+    ShowNewSkin(id);
 }
 
 void SkinShopPopup::UnlockWithAds() {
@@ -170,9 +170,9 @@ void SkinShopPopup::CoinAdsClick() {
 // The hero is the player's from the moment it is paid for. The walk only reveals which.
 void SkinShopPopup::RandomClick() {
   const Cells candidates = SkinCanRandom();
-  if (candidates.empty() || !ChargeOrOfferTopUp(Currency::Coin, coinRandom)) return;
+  if (candidates.empty()) return;
   const Ref<ItemSkinUI> target = Utils::GetRandom(candidates);
-  UnlockAndWear(target->IdSkin());
+  if (!ChargeOrOfferTopUp(Currency::Coin, coinRandom, [target] { UnlockAndWear(target->IdSkin()); })) return;
   PostEvent(this, EventID::UpdateData);
   RandomSkin(candidates, target);
 }

@@ -124,7 +124,7 @@ void StartContent::ShowOffers() {
 }
 
 void StartContent::BuySkin(Currency currency) {
-  if (ChargeOrOfferTopUp(currency, PriceOf(skinID, currency))) Acquire(skinID);
+  if (ChargeOrOfferTopUp(currency, PriceOf(skinID, currency), [this] { UnlockAndWear(skinID); })) Celebrate();
 }
 
 void StartContent::BuyAdsSkin() {
@@ -136,11 +136,12 @@ void StartContent::BuyAdsSkin() {
 
 void StartContent::CountVideo(int id) {
   SetSkinProgress(id);
-  GetSkinProgress(id) >= VideosNeeded(id) ? Acquire(id) : ShowOffers();
+  if (GetSkinProgress(id) < VideosNeeded(id)) return ShowOffers();
+  UnlockAndWear(id);
+  Celebrate();
 }
 
-void StartContent::Acquire(int id) {
-  UnlockAndWear(id);
+void StartContent::Celebrate() {
   PostEvent(this, EventID::UpdateData);
   Shot("YeahMarbles");
   skeletonGraphic->Flash();

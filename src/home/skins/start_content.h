@@ -40,7 +40,8 @@ class StartContent final : public SceneSingleton<StartContent> {
   void BuyCoinSkin() { BuySkin(Currency::Coin); }
   void BuyAdsSkin();
   void CountVideo(int id);
-  void Acquire(int id);
+  // The hero on the stand has just become the player's.
+  void Celebrate();
 
   Ref<Animator> animStartGame;
   Ref<Skeleton> skeletonGraphic;

@@ -268,6 +268,13 @@ void SpinManager::Collect(int multiplier) {
 }
 
 void SpinManager::Pay(int multiplier) {
+  GameData::I().SaveTogether([&] { PayTogether(multiplier); });
+  Preferences().SetInt(kOwedSectorKey, kNoSector);
+  PostEvent(this, EventID::UpdateData);
+}
+
+// The prize and the start of the wait for the next free spin.
+void SpinManager::PayTogether(int multiplier) {
   const SpinPrize prize = *std::exchange(owed, std::nullopt);
   const int64_t amount = int64_t(prize.amount) * multiplier;
   if (prize.type == SpinPrizeType::Coins) {
@@ -282,8 +289,6 @@ void SpinManager::Pay(int multiplier) {
     PostEvent(this, EventID::ChangeSkin);
   }
   if (std::exchange(justFreeSpin, false)) RestartTimeSpin();
-  Preferences().SetInt(kOwedSectorKey, kNoSector);
-  PostEvent(this, EventID::UpdateData);
 }
 
 // The popup or the game is going away, perhaps in mid-spin.

@@ -54,6 +54,7 @@ class SpinManager final : public BaseUIMenu {
   void GetX2RewardClick();
   void Collect(int multiplier);
   void Pay(int multiplier);
+  void PayTogether(int multiplier);
   void SettleUp();
   void CheckViewObjSpin();
 
