@@ -41,6 +41,7 @@ void BridgeGlassGameMenu::SetupStart() {
   for (const EventID result : {EventID::Win, EventID::Lose})
     RegisterListener(this, result, [this] { uiAnimator->SetTrigger("off"); });
   RegisterListener(this, EventID::EndTimeCountdown, [this] {
+    isTimeUp = true;
     if (!Manager().IsDecided()) uiAnimator->SetTrigger("time");
   });
 
@@ -74,6 +75,14 @@ void BridgeGlassGameMenu::CarryOnAfterSpin() {
 }
 
 // --- Play
+
+// The buttons go as soon as the player drops through, not when the fall has ended.
+void BridgeGlassGameMenu::OnUpdate() {
+  if (!isTimeUp && !hasFallen && Manager().player->IsDead()) {
+    hasFallen = true;
+    uiAnimator->SetTrigger("fell");
+  }
+}
 
 void BridgeGlassGameMenu::PlayButtonEventDown() {
   if (Manager().waitToSpinItem || isPlaying) return;
