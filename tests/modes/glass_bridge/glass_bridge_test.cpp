@@ -211,6 +211,16 @@ TEST_F(GlassBridge, TimeUpInTheMiddleOfAMoveLosesAndTheNextLevelsButtonsWork) {
   EXPECT_GT(Manager().NumberTurn(), Manager().PlayerTurn());
 }
 
+TEST_F(GlassBridge, APrizeWonBeforePlayLeavesTheClockForTheFirstPress) {
+  Start(kMode, {.item = Scan});
+  driver->Step(100);
+  EXPECT_FALSE(Manager().IsDecided());
+  EXPECT_EQ(Clock().TimeCountDown(), Clock().GetTimeMax());
+  driver->TapWhenReady("playButtonEvent");
+  driver->Step(3);
+  EXPECT_TRUE(Clock().IsTicking());
+}
+
 TEST_F(GlassBridge, TheWheelHoldsTheClockDuringPlayOnlyWhileItIsOpen) {
   Launch({.scene = "Empty"});
   GameData::I().SetLevelMax(kMode, 20);

@@ -67,10 +67,10 @@ void BridgeGlassGameMenu::ActivePlayButton() {
   if (!Manager().waitToSpinItem && !Manager().IsDecided() && !isPlaying) playButton->SetActive(true);
 }
 
-// A prize sets the clock going even before play, which then winds it up again.
+// Before play the clock waits for the first press, prize or none: run down there, it would break the bridge
+// under a queue that nobody had been allowed to start.
 void BridgeGlassGameMenu::CarryOnAfterSpin() {
-  if (Manager().IsPlayGame() || Manager().CurrentItemGame() != ItemGameType::None)
-    Manager().ContinueCountdown();
+  if (Manager().IsPlayGame()) Manager().ContinueCountdown();
   ActivePlayButton();
 }
 
