@@ -15,13 +15,16 @@ void PlayerMoveIn::Describe(Fields& fields) {
   fields.Required("characterAnimationControl", characterAnimationControl);
   fields.Required("targetMove", targetMove);
   fields.Optional("moveSpeed", moveSpeed);
+  fields.Optional("strideSpeed", strideSpeed);
   fields.Optional("isPlayer", isPlayer);
 }
 
 Routine PlayerMoveIn::MoveToStart() {
   using enum ModeGameType;
   if (std::exchange(isMoveStartGame, true)) co_return;
-  characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Run_Tindle), true);
+  const float size = Length(characterAnimationControl->characterSkeleton->node->WorldTransform().y);
+  const float stride = strideSpeed > 0 ? moveSpeed / (strideSpeed * size) : 1;
+  characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Run_Tindle), true, stride);
 
   const Ref<LevelManager> manager = LevelManager::Current();
   if (!manager) co_return;

@@ -18,6 +18,9 @@ class PlayerMoveIn final : public Component {
   Ref<CharacterAnimationController> characterAnimationControl;
   Ref<Node> targetMove;
   float moveSpeed = 3;
+  // Units a second that a planted foot travels in the run moves at skeleton scale 1. If given, the legs keep
+  // pace with the walk; if not, the moves play at their own pace.
+  float strideSpeed = 0;
   bool isPlayer = false;  // Its arrival is reported to the manager.
   bool isMoveStartGame = false;
 };

@@ -102,11 +102,24 @@ TEST_F(GlassBridge, LandingPointsServeOnceAndThenTheMiddleDoes) {
   EXPECT_EQ(taken.size(), 4u);
 }
 
+TEST_F(GlassBridge, AFallingPlayerLosesTheButtonsAtOnceAndTheLevelWhenTheFallEnds) {
+  StepUp();
+  Press(Opposite(SafeSide(0)));
+  driver->Step(0.5f);
+  EXPECT_TRUE(Player().IsDead());
+  EXPECT_FALSE(FindButton("btnLeft"));
+  EXPECT_FALSE(IsOpen(kLoseScreen));
+  driver->Until(kLoseScreen, 3);
+}
+
 TEST_F(GlassBridge, TimeUpShattersEverythingAndTakesEveryoneStillOut) {
   for (const int rows : {0, 2}) {
     StepUp();
     Cross(rows);
-    driver->Until(kLoseScreen, 92);
+    driver->StepUntil([] { return Clock().TimeCountDown() == 0; }, 92);
+    driver->Step(0.5f);
+    EXPECT_FALSE(FindButton("btnLeft"));
+    driver->Until(kLoseScreen, 2);
     EXPECT_EQ(Clock().TimeCountDown(), 0);
     for (const auto& jumper : Manager().listJumpGlassRandom) EXPECT_TRUE(jumper->IsDead() || jumper->IsWin());
     for (int row = 0; row < 6; ++row) EXPECT_FALSE(Row(row).LandOn(SafeSide(row)));
@@ -196,6 +209,16 @@ TEST_F(GlassBridge, TimeUpInTheMiddleOfAMoveLosesAndTheNextLevelsButtonsWork) {
   LoadMode(*driver, kMode);
   playtest::Fly(*driver, {});
   EXPECT_GT(Manager().NumberTurn(), Manager().PlayerTurn());
+}
+
+TEST_F(GlassBridge, APrizeWonBeforePlayLeavesTheClockForTheFirstPress) {
+  Start(kMode, {.item = Scan});
+  driver->Step(100);
+  EXPECT_FALSE(Manager().IsDecided());
+  EXPECT_EQ(Clock().TimeCountDown(), Clock().GetTimeMax());
+  driver->TapWhenReady("playButtonEvent");
+  driver->Step(3);
+  EXPECT_TRUE(Clock().IsTicking());
 }
 
 TEST_F(GlassBridge, TheWheelHoldsTheClockDuringPlayOnlyWhileItIsOpen) {

@@ -180,6 +180,7 @@ TEST_F(RedGreenLight, TimeOutFellsEveryoneStillRacingAndOffersNoRevive) {
   Clock().EndCountDown();
   driver->Frame();
   EXPECT_THAT(VisibleTexts(), testing::Not(Contains("RUN!")));
+  EXPECT_THAT(VisibleTexts(), Contains("TIME'S UP!"));
   driver->Step(8);
   for (const auto& runner : Manager().node->Parent()->GetAllBelow<CharacterRedGreenLight>())
     EXPECT_FALSE(runner->IsRacing());

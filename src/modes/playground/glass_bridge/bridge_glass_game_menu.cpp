@@ -41,6 +41,7 @@ void BridgeGlassGameMenu::SetupStart() {
   for (const EventID result : {EventID::Win, EventID::Lose})
     RegisterListener(this, result, [this] { uiAnimator->SetTrigger("off"); });
   RegisterListener(this, EventID::EndTimeCountdown, [this] {
+    isTimeUp = true;
     if (!Manager().IsDecided()) uiAnimator->SetTrigger("time");
   });
 
@@ -66,14 +67,22 @@ void BridgeGlassGameMenu::ActivePlayButton() {
   if (!Manager().waitToSpinItem && !Manager().IsDecided() && !isPlaying) playButton->SetActive(true);
 }
 
-// A prize sets the clock going even before play, which then winds it up again.
+// Before play the clock waits for the first press, prize or none: run down there, it would break the bridge
+// under a queue that nobody had been allowed to start.
 void BridgeGlassGameMenu::CarryOnAfterSpin() {
-  if (Manager().IsPlayGame() || Manager().CurrentItemGame() != ItemGameType::None)
-    Manager().ContinueCountdown();
+  if (Manager().IsPlayGame()) Manager().ContinueCountdown();
   ActivePlayButton();
 }
 
 // --- Play
+
+// The buttons go as soon as the player drops through, not when the fall has ended.
+void BridgeGlassGameMenu::OnUpdate() {
+  if (!isTimeUp && !hasFallen && Manager().player->IsDead()) {
+    hasFallen = true;
+    uiAnimator->SetTrigger("fell");
+  }
+}
 
 void BridgeGlassGameMenu::PlayButtonEventDown() {
   if (Manager().waitToSpinItem || isPlaying) return;

@@ -11,6 +11,7 @@ class BridgeGlassGameMenu final : public PlaygroundItemMenu {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   void SetupStart();
 
   // --- Before play
@@ -37,6 +38,8 @@ class BridgeGlassGameMenu final : public PlaygroundItemMenu {
   Ref<Button> btnRight;
 
   bool isPlaying = false;
+  bool isTimeUp = false;
+  bool hasFallen = false;
   Routine rolling;
 };
 

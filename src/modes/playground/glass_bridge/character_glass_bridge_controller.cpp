@@ -21,6 +21,7 @@ constexpr float kUntilUnderTheBridge = 0.3f;
 constexpr float kDustSeconds = 0.6f;
 constexpr float kConfettiSeconds = 2.4f;
 
+constexpr float kStrideSpeed = 5;  // Units a second that a planted foot travels in the run moves, at scale 1.
 constexpr float kBodyScale = 0.4f;
 constexpr float kJumpHeight = 1;
 constexpr float kShrinkPerRow = 0.1f;
@@ -71,6 +72,11 @@ void CharacterGlassBridgeController::Move() {
   characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Run_Tindle), true);
 }
 
+void CharacterGlassBridgeController::KeepPace(float speed) {
+  const float size = Length(mainSkeleton->node->WorldTransform().y);
+  characterAnimationControl->SetTimeScaleCurrentAnim(speed / (kStrideSpeed * size));
+}
+
 void CharacterGlassBridgeController::StopMove() {
   if (!IsOut()) Idle();
 }
@@ -99,6 +105,7 @@ void CharacterGlassBridgeController::CallJump(Vec2 startLine) {
 Routine CharacterGlassBridgeController::MoveToStartPos(Vec2 startLine) {
   node->KillTweens();  // It may still be walking in.
   Move();
+  KeepPace(Distance(node->Position(), startLine) / kWalkSeconds);
   ++Manager().curentCallJump;
   co_await node->MoveTo(startLine, kWalkSeconds);
   walking = {};

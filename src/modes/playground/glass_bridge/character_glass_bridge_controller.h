@@ -34,6 +34,8 @@ class CharacterGlassBridgeController final : public Component {
   void SetSkinBooster() { characterAnimationControl->SetGlassBoosterSkin(); }
   void Idle();
   void Move();
+  // The run's legs keep pace with a walk at that speed, in units a second.
+  void KeepPace(float speed);
   void StopMove();
   // Gives up any walk. A jump is not taken back: this waits for it to land.
   Wait Halt();

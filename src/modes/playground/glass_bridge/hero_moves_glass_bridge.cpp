@@ -232,6 +232,7 @@ Routine HeroMovesGlassBridge::WalkToTheEdge() {
   if (player->CountJump() == 0) {
     player->FaceTowards(playerStartPoint->Position().x - Hero().Position().x);
     player->Move();
+    player->KeepPace(Distance(Hero().Position(), playerStartPoint->Position()) / kWalkSeconds);
     co_await Hero().MoveTo(playerStartPoint->Position(), kWalkSeconds);
   }
   player->FaceTowards(playerPullTargetPoint->Position().x - Hero().Position().x);

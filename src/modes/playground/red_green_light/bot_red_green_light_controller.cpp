@@ -25,14 +25,15 @@ void BotRedGreenLightController::OnStart() {
 }
 
 void BotRedGreenLightController::DelayMove() {
-  CancelDelayedCalls();
-  After(Random().Range(0.f, kLatestStart), [this] { Move(); });
+  if (!IsRacing()) return;
+  delayedMove.Cancel();
+  delayedMove = After(Random().Range(0.f, kLatestStart), [this] { Move(); });
 }
 
 void BotRedGreenLightController::DelayStopMove() {
-  if (RedGreenLightModeManager::Instance().AreGuardsDown()) return;
-  CancelDelayedCalls();
-  After(Random().Range(0.f, kLatestStop), [this] { StopMove(); });
+  if (!IsRacing() || RedGreenLightModeManager::Instance().AreGuardsDown()) return;
+  delayedStop.Cancel();
+  delayedStop = After(Random().Range(0.f, kLatestStop), [this] { StopMove(); });
 }
 
 }  // namespace nine

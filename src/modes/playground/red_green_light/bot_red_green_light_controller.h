@@ -14,8 +14,12 @@ class BotRedGreenLightController final : public CharacterRedGreenLight {
 
  private:
   void OnStart() override;
+  // Each replaces only a call of its own kind that is still to come.
   void DelayMove();
   void DelayStopMove();
+
+  Timer delayedMove;
+  Timer delayedStop;
 };
 
 }  // namespace nine

@@ -79,9 +79,11 @@ void CharacterRedGreenLight::OnUpdate() {
   KeepStride();
 }
 
-// The legs keep pace with the ground as the runner gathers speed, so that the planted foot does not slip.
+// The legs keep pace with the ground as the runner gathers speed, so that the planted foot does not slip. A
+// hero's move sets a pace of its own.
 void CharacterRedGreenLight::KeepStride() {
   if (runMove.empty() || !IsRacing()) return;
+  if (characterType == CharacterType::Player && Manager().waitToSpinItem) return;
   const TrackEntry current = characterAnimationControl->characterSkeleton->Current();
   if (current.MoveName() == runMove) current.SetTimeScale(Stride(GroundSpeed()));
 }

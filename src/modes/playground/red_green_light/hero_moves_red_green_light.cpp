@@ -18,6 +18,7 @@ constexpr float kEffectSeconds = 1;
 constexpr float kPunchOutSpeed = 40;
 constexpr float kPunchBackSpeed = 50;
 constexpr float kSmokeRunSpeed = 3;
+constexpr float kStrideSpeed = 5;  // That a planted foot travels in the run moves, at scale 1.
 
 constexpr std::array kMalletTilts{14.f, 40.f};
 constexpr Vec2 kChest{0, 0.8f};
@@ -201,7 +202,10 @@ Vec2 HeroMovesRedGreenLight::Hand() const {
 // --- To the finish
 
 Routine HeroMovesRedGreenLight::NarutoRun() {
-  const auto run = [this] { characterAnimationControl->SetAnimation(CharacterState::Run_Tindle[0], true); };
+  const float size = Length(characterAnimationControl->characterSkeleton->node->WorldTransform().y);
+  const auto run = [this, stride = kSmokeRunSpeed / (kStrideSpeed * size)] {
+    characterAnimationControl->SetAnimation(CharacterState::Run_Tindle[0], true, stride);
+  };
   run();
   RunForTheLine();
   for (const Ref<Node> point : narutoTelePos) {

@@ -78,10 +78,11 @@ void RedGreenLightMenu::RemoveNotice() {
   uiAnimator->SetTrigger("green");
 }
 
-// Time may run out in the middle of a song, and the sign must not go on saying "run".
+// Time may run out in the middle of a song, and the sign must not go on saying "run". A player still in the
+// race is told why everyone is about to fall.
 void RedGreenLightMenu::HideNotice() {
   noticeFill->KillTweens();
-  uiAnimator->SetTrigger("over");
+  uiAnimator->SetTrigger(Manager().IsDecided() ? "over" : "time");
 }
 
 }  // namespace nine

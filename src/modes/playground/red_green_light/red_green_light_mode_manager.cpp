@@ -64,7 +64,9 @@ void RedGreenLightModeManager::OnStart() {
 void RedGreenLightModeManager::StartWalkIn() {
   if (std::exchange(isMoveStartGame, true)) return;
   bossRedGreenLight->Dance();
-  for (const auto& runner : listAllCharacter) runner->node->Get<PlayerMoveIn>()->MoveToStart();
+  for (const auto& runner : listAllCharacter) {
+    if (const Ref<PlayerMoveIn> walkIn = runner->node->Get<PlayerMoveIn>()) walkIn->MoveToStart();
+  }
 }
 
 void RedGreenLightModeManager::MoveDone() {
@@ -156,7 +158,8 @@ void RedGreenLightModeManager::LoseAfter(float delay) {
 void RedGreenLightModeManager::OnRevive() {
   API::Instance().HideBanner();
   playerRedGreenLight->Revive();
-  AddCharacterAliveFromList(playerRedGreenLight);
+  if (std::ranges::find(listCharacterAlive, playerRedGreenLight) == listCharacterAlive.end())
+    AddCharacterAliveFromList(playerRedGreenLight);
   PostEvent(this, EventID::PlayerRevive);
 }
 
