@@ -1,6 +1,9 @@
+#include "engine/text/world_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/survey.h"
+#include "framework/pool/content_mgr.h"
+#include "framework/remote_config/remote_config_holder.h"
 #include "modes/combat/zombie/boss_zombie_controller.h"
 #include "modes/combat/zombie/zombie_controller.h"
 #include "modes/combat/zombie/zombie_mode_manager.h"
@@ -193,6 +196,26 @@ TEST_F(ZombieTest, NoSurvivorIsStrandedWhileOneOfTheScenesOwnWaits) {
       std::ranges::count_if(members, [](const auto& member) { return member->node->tag == kStrandedTag; }),
       1);
   EXPECT_EQ(Manager().Stranded()->node, &placed);
+}
+
+TEST_F(ZombieTest, CoinsPickedUpTogetherShowTheirWorthApart) {
+  Stage();
+  for (const float x : {2.f, 2.3f, 2.1f})
+    ContentMgr::GetItem("CoinIngame", Leader().node->Position() + Vec2(x, 0.1f));
+  size_t mostShown = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    driver->Press(Key::Right, 1.f / 60);
+    std::vector<float> heights;
+    for (const Ref<WorldText>& text : World::Current().Scene().GetAllBelow<WorldText>())
+      if (text->node->name == "valueText" && text->node->IsActiveInTree())
+        heights.push_back(text->node->Position().y);
+    std::ranges::sort(heights);
+    for (size_t above = 1; above < heights.size(); ++above)
+      EXPECT_GT(heights[above] - heights[above - 1], 0.5f) << "frame " << frame;
+    mostShown = std::max(mostShown, heights.size());
+  }
+  EXPECT_EQ(mostShown, 3u);
+  EXPECT_EQ(Manager().CoinCollect(), 3 * RemoteConfigHolder::Instance().gameConfig.coinCollectBattle);
 }
 
 TEST_F(ZombieTest, GunnersKeepTheirTargetAndPreferOneThatIsInViewAndNotUponThem) {

@@ -133,6 +133,7 @@ void CharacterZombieBase::OnTriggerEnter(Collider& other) {
   Manager().CollectCoin(coin->CoinValue());
   coin->ActiveDisplayValueText();
   coin->SetOrderLayer(OrderLayer());
+  coin->node->SetPosition(Manager().PlaceCoinText(coin->node));
   coin->Collect();
 }
 
