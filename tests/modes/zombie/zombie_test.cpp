@@ -184,6 +184,22 @@ TEST_F(ZombieTest, ASurvivorIsPointedOutJoinsAndInheritsTheSkillWithItsCooldown)
   EXPECT_GT(Distance(before, recruit->node->Position()), 3);
 }
 
+TEST_F(ZombieTest, ThePointerToASurvivorKeepsClearOfTheControls) {
+  Stage(Thor);
+  Node& root = World::Current().Root();
+  const Node& badge = *root.Find("RescuePointer/badge");
+  for (const auto& [away, control] :
+       {std::pair(Vec2(-30, -20), "joystick"), std::pair(Vec2(30, -12), "itemGameButton"),
+        std::pair(Vec2(-30, -6), "joystick"), std::pair(Vec2(30, -9), "itemGameButton")}) {
+    SCOPED_TRACE(testing::Message() << away.x << ", " << away.y);
+    Manager().Stranded()->node->SetPosition(Leader().node->Position() + away);
+    driver->Frame();
+    ASSERT_TRUE(badge.IsActiveInTree());
+    const Rect mark = Rect::Around(badge.Position(), Vec2(108));
+    EXPECT_FALSE(mark.Overlaps(Box::Of(*root.FindBelow(control)).CanvasArea()));
+  }
+}
+
 TEST_F(ZombieTest, NoSurvivorIsStrandedWhileOneOfTheScenesOwnWaits) {
   Stage();
   Recruit();

@@ -17,8 +17,8 @@ class RescuePointer final : public Component {
 
   Ref<Box> rim;
   Ref<Node> badge;
-  Ref<Node> arrow;  // Points right at rest.
-  std::vector<Ref<Box>> keepClear;
+  Ref<Node> arrow;                   // Points right at rest.
+  std::vector<Ref<Node>> keepClear;  // Controls, each with a box.
 };
 
 }  // namespace nine
