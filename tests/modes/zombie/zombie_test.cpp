@@ -198,6 +198,15 @@ TEST_F(ZombieTest, ThePointerToASurvivorKeepsClearOfTheControls) {
     const Rect mark = Rect::Around(badge.Position(), Vec2(108));
     EXPECT_FALSE(mark.Overlaps(Box::Of(*root.FindBelow(control)).CanvasArea()));
   }
+
+  // In sight, but under the stick.
+  const Vec2 under = CanvasToWorld(root.FindBelow("joystick")->Position());
+  Manager().Stranded()->node->SetPosition(under - kChest);
+  driver->Frame();
+  EXPECT_TRUE(badge.IsActiveInTree());
+  Manager().Stranded()->node->SetPosition(Leader().node->Position() + Vec2(3, 0));
+  driver->Frame();
+  EXPECT_FALSE(badge.IsActiveInTree());
 }
 
 TEST_F(ZombieTest, NoSurvivorIsStrandedWhileOneOfTheScenesOwnWaits) {

@@ -21,14 +21,21 @@ void RescuePointer::Describe(Fields& fields) {
   fields.Optional("keepClear", keepClear);
 }
 
+bool RescuePointer::IsUnderControl(Vec2 spot) const {
+  return std::ranges::any_of(keepClear, [spot](const Ref<Node>& control) {
+    return control->IsActiveInTree() && Box::Of(*control).CanvasArea().Contains(spot);
+  });
+}
+
 void RescuePointer::OnLateUpdate() {
   const ZombieModeManager& manager = ZombieModeManager::Instance();
   const Ref<CharacterZombieBase> survivor = manager.IsInPlay() ? manager.Stranded() : nullptr;
-  badge->SetActive(survivor && !VisibleWorld().Contains(survivor->node->Position() + kChest));
+  const Vec2 chest = survivor ? survivor->node->Position() + kChest : Vec2();
+  badge->SetActive(survivor && (!VisibleWorld().Contains(chest) || IsUnderControl(WorldToCanvas(chest))));
   if (!badge->IsActive()) return;
 
   const Rect area = rim->CanvasArea();
-  const Vec2 way = WorldToCanvas(survivor->node->Position() + kChest) - area.Centre();
+  const Vec2 way = WorldToCanvas(chest) - area.Centre();
   const Vec2 beyond = way / (area.Extent() / 2.f);
   Vec2 spot = area.Centre() + way / std::max(std::abs(beyond.x), std::abs(beyond.y));
   for (const Ref<Node>& control : keepClear) {
