@@ -214,7 +214,8 @@ TEST_F(ZombieTest, NoSurvivorIsStrandedWhileOneOfTheScenesOwnWaits) {
   Recruit();
   ASSERT_FALSE(Manager().Stranded());
   Node& placed = InstantiateAt("zombie/gunner", Leader().node->Position() + Vec2(8, 0));
-  placed.Get<CharacterZombieBase>()->Strand();
+  placed.tag = kStrandedTag;  // As the scene would have it.
+  driver->Frame();
   Manager().SpawnPlayerRescue();
   const auto members = World::Current().Scene().GetAllBelow<CharacterZombieBase>();
   EXPECT_EQ(

@@ -55,6 +55,10 @@ int ZombieHealth(int turn) { return turn / 3 + 3; }
 
 Node& MarkerOf(const Node& point) { return point.Child(0); }
 
+bool IsStranded(const Ref<CharacterZombieBase>& survivor) {
+  return survivor && survivor->node->tag == kStrandedTag;
+}
+
 }  // namespace
 
 void ZombieModeManager::Describe(Fields& fields) {
@@ -174,11 +178,15 @@ void ZombieModeManager::CheckCharacterDead() {
   if (listPlayer.empty()) PostEvent(this, EventID::Lose);
 }
 
-// The scene may hold some of its own besides those placed here.
 Ref<CharacterZombieBase> ZombieModeManager::Stranded() const {
-  for (const Ref<CharacterZombieBase>& member : World::Current().Scene().GetAllBelow<CharacterZombieBase>())
-    if (member->node->tag == kStrandedTag) return member;
-  return nullptr;
+  const auto waiting = std::ranges::find_if(listStranded, IsStranded);
+  return waiting == listStranded.end() ? nullptr : *waiting;
+}
+
+// The scene may place some of its own besides those placed here.
+void ZombieModeManager::AddStranded(Ref<CharacterZombieBase> survivor) {
+  std::erase_if(listStranded, [](const auto& other) { return !IsStranded(other); });
+  if (std::ranges::find(listStranded, survivor) == listStranded.end()) listStranded.push_back(survivor);
 }
 
 void ZombieModeManager::SpawnPlayerRescue() {

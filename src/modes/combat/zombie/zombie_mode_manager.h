@@ -55,6 +55,7 @@ class ZombieModeManager final : public ModeManager<ZombieModeManager, ModeGameTy
   void SpawnPlayerRescue();
   // One who waits to be fetched, if any.
   Ref<CharacterZombieBase> Stranded() const;
+  void AddStranded(Ref<CharacterZombieBase> survivor);
 
   // --- The waves
 
@@ -92,6 +93,7 @@ class ZombieModeManager final : public ModeManager<ZombieModeManager, ModeGameTy
 
   Ref<SingleJoystick> singleJoystick;
   std::vector<Ref<CharacterZombieBase>> listPlayer;
+  std::vector<Ref<CharacterZombieBase>> listStranded;  // And some who were, until another is added.
   int coinCollect = 0;
   struct RisingCoin {
     Ref<Node> coin;
