@@ -1,6 +1,9 @@
+#include "engine/text/world_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/survey.h"
+#include "framework/pool/content_mgr.h"
+#include "framework/remote_config/remote_config_holder.h"
 #include "modes/combat/zombie/boss_zombie_controller.h"
 #include "modes/combat/zombie/zombie_controller.h"
 #include "modes/combat/zombie/zombie_mode_manager.h"
@@ -181,18 +184,64 @@ TEST_F(ZombieTest, ASurvivorIsPointedOutJoinsAndInheritsTheSkillWithItsCooldown)
   EXPECT_GT(Distance(before, recruit->node->Position()), 3);
 }
 
+TEST_F(ZombieTest, ThePointerToASurvivorKeepsClearOfTheControls) {
+  Stage(Thor);
+  Node& root = World::Current().Root();
+  const Node& badge = *root.Find("RescuePointer/badge");
+  for (const auto& [away, control] :
+       {std::pair(Vec2(-30, -20), "joystick"), std::pair(Vec2(30, -12), "itemGameButton"),
+        std::pair(Vec2(-30, -6), "joystick"), std::pair(Vec2(30, -9), "itemGameButton")}) {
+    SCOPED_TRACE(testing::Message() << away.x << ", " << away.y);
+    Manager().Stranded()->node->SetPosition(Leader().node->Position() + away);
+    driver->Frame();
+    ASSERT_TRUE(badge.IsActiveInTree());
+    const Rect mark = Rect::Around(badge.Position(), Vec2(108));
+    EXPECT_FALSE(mark.Overlaps(Box::Of(*root.FindBelow(control)).CanvasArea()));
+  }
+
+  // In sight, but under the stick.
+  const Vec2 under = CanvasToWorld(root.FindBelow("joystick")->Position());
+  Manager().Stranded()->node->SetPosition(under - kChest);
+  driver->Frame();
+  EXPECT_TRUE(badge.IsActiveInTree());
+  Manager().Stranded()->node->SetPosition(Leader().node->Position() + Vec2(3, 0));
+  driver->Frame();
+  EXPECT_FALSE(badge.IsActiveInTree());
+}
+
 TEST_F(ZombieTest, NoSurvivorIsStrandedWhileOneOfTheScenesOwnWaits) {
   Stage();
   Recruit();
   ASSERT_FALSE(Manager().Stranded());
   Node& placed = InstantiateAt("zombie/gunner", Leader().node->Position() + Vec2(8, 0));
-  placed.Get<CharacterZombieBase>()->Strand();
+  placed.tag = kStrandedTag;  // As the scene would have it.
+  driver->Frame();
   Manager().SpawnPlayerRescue();
   const auto members = World::Current().Scene().GetAllBelow<CharacterZombieBase>();
   EXPECT_EQ(
       std::ranges::count_if(members, [](const auto& member) { return member->node->tag == kStrandedTag; }),
       1);
   EXPECT_EQ(Manager().Stranded()->node, &placed);
+}
+
+TEST_F(ZombieTest, CoinsPickedUpTogetherShowTheirWorthApart) {
+  Stage();
+  for (const float x : {2.f, 2.3f, 2.1f})
+    ContentMgr::GetItem("CoinIngame", Leader().node->Position() + Vec2(x, 0.1f));
+  size_t mostShown = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    driver->Press(Key::Right, 1.f / 60);
+    std::vector<float> heights;
+    for (const Ref<WorldText>& text : World::Current().Scene().GetAllBelow<WorldText>())
+      if (text->node->name == "valueText" && text->node->IsActiveInTree())
+        heights.push_back(text->node->Position().y);
+    std::ranges::sort(heights);
+    for (size_t above = 1; above < heights.size(); ++above)
+      EXPECT_GT(heights[above] - heights[above - 1], 0.5f) << "frame " << frame;
+    mostShown = std::max(mostShown, heights.size());
+  }
+  EXPECT_EQ(mostShown, 3u);
+  EXPECT_EQ(Manager().CoinCollect(), 3 * RemoteConfigHolder::Instance().gameConfig.coinCollectBattle);
 }
 
 TEST_F(ZombieTest, GunnersKeepTheirTargetAndPreferOneThatIsInViewAndNotUponThem) {

@@ -18,6 +18,8 @@ constexpr float kElbowRoom = 0.5f;
 constexpr float kWallShyness = 4;
 constexpr float kCastWithin = 5.5f;
 constexpr Rect kOpenLawn{{-15, -7}, {15, 6}};
+// For each unit off the lawn. A squad that gives way into a corner is soon pinned there by a large wave.
+constexpr float kCornerShyness = 5;
 
 // The berth that is given to each kind of threat.
 constexpr float kClawBerth = 3;
@@ -91,7 +93,7 @@ float CostOf(Vec2 way, const std::vector<Threat>& threats) {
   if (const auto survivor = manager.Stranded()) return cost + Distance(place, survivor->node->Position());
   const Vec2 open{std::clamp(place.x, kOpenLawn.min.x, kOpenLawn.max.x),
                   std::clamp(place.y, kOpenLawn.min.y, kOpenLawn.max.y)};
-  return cost + 1.5f * Distance(place, open);
+  return cost + kCornerShyness * Distance(place, open);
 }
 
 class ZombiePilot final : public Pilot {

@@ -43,6 +43,10 @@ void CharacterZombieBase::Describe(Fields& fields) {
   fields.Optional("shieldReviveTime", shieldReviveTime);
 }
 
+void CharacterZombieBase::OnStart() {
+  if (node->tag == kStrandedTag) Strand();
+}
+
 // --- Aiming
 
 void CharacterZombieBase::OnUpdate() {
@@ -133,6 +137,7 @@ void CharacterZombieBase::OnTriggerEnter(Collider& other) {
   Manager().CollectCoin(coin->CoinValue());
   coin->ActiveDisplayValueText();
   coin->SetOrderLayer(OrderLayer());
+  coin->node->SetPosition(Manager().PlaceCoinText(coin->node));
   coin->Collect();
 }
 
@@ -145,6 +150,7 @@ void CharacterZombieBase::OnCollisionEnter(const Collision& collision) {
 
 void CharacterZombieBase::Strand() {
   SetTag(kStrandedTag);
+  Manager().AddStranded(this);
   SetBodyType(BodyType::Static);
   helpCall->SetActive(true);
 }

@@ -43,7 +43,8 @@ class CharacterZombieBase : public Combatant {
 
   // --- Joining and leading
 
-  // It stands fast and calls for help until a member touches it.
+  // It stands fast and calls for help until a member touches it. One that the scene tags so is stranded so
+  // from the start.
   void Strand();
   void Rescue();
   void ShowAsLeader() { leaderMark->SetActive(true); }
@@ -91,6 +92,7 @@ class CharacterZombieBase : public Combatant {
   Vec2 aimTrans;
 
  private:
+  void OnStart() override;
   void OnUpdate() override;
   void OnFixedStep() override;
   void OnTriggerEnter(Collider& other) override;

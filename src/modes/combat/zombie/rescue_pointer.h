@@ -1,5 +1,5 @@
-// Shows the way to a stranded survivor who is out of sight. It keeps to the rim of its own box, and slides
-// along it out of the way of the controls.
+// Shows the way to a stranded survivor who is out of sight, or hidden under a control. It keeps to the rim of
+// its own box, and slides along it out of the way of the controls.
 #pragma once
 
 #include <vector>
@@ -14,11 +14,12 @@ class RescuePointer final : public Component {
 
  private:
   void OnLateUpdate() override;
+  bool IsUnderControl(Vec2 spot) const;
 
   Ref<Box> rim;
   Ref<Node> badge;
-  Ref<Node> arrow;  // Points right at rest.
-  std::vector<Ref<Box>> keepClear;
+  Ref<Node> arrow;                   // Points right at rest.
+  std::vector<Ref<Node>> keepClear;  // Controls, each with a box.
 };
 
 }  // namespace nine

@@ -35,6 +35,7 @@ void ZombieMenu::Describe(Fields& fields) {
   fields.Required("waveProgressText", waveProgressText);
   fields.Required("waveProgressImgBoss", waveProgressImgBoss);
   fields.Required("imgBossSprite", imgBossSprite);
+  fields.Required("timeCountdownGamePlayText", timeCountdownGamePlayText);
 }
 
 void ZombieMenu::OnCreate() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/item_spin/item_slot.h"
+#include "core/widgets/clock_text.h"
 #include "core/widgets/cooldown_dial.h"
 #include "engine/ui/touch_area.h"
 #include "framework/ui/base_ui_menu.h"
@@ -15,6 +16,11 @@ struct WaveProgress;
 class ZombieMenu final : public BaseUIMenu {
  public:
   void Describe(Fields& fields) override;
+
+  // The mode runs no clock, so its clock stays hidden; this is for a day that is given one.
+  void ChangeTextTimeCountdownGamePlay(int seconds) {
+    timeCountdownGamePlayText->ChangeTextTimeCountdownGamePlay(seconds);
+  }
 
  private:
   void OnCreate() override;
@@ -42,6 +48,7 @@ class ZombieMenu final : public BaseUIMenu {
   Ref<Image> waveProgressImgValue;
   Ref<Label> waveProgressText;
   Ref<Image> waveProgressImgBoss;
+  Ref<ClockText> timeCountdownGamePlayText;
   std::vector<Sprite> imgBossSprite;
 
   bool isPlay = false;

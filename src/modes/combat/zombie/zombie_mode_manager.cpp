@@ -22,6 +22,10 @@ constexpr float kBetweenZombies = 0.2f;
 constexpr float kBetweenWaves = 1;
 constexpr float kMarkerLingers = 3;
 
+constexpr float kCoinTextSeconds = 0.5f;  // As long as a coin rises.
+constexpr float kCoinTextWidth = 1.2f;
+constexpr float kCoinTextLine = 0.55f;
+
 constexpr float kFollowSpeed = 20;
 constexpr float kNearestRescue = 15;  // From the camera.
 constexpr int kFirstWaveZombies = 5;
@@ -50,6 +54,10 @@ WaveSize SizeOfWave(int turn) {
 int ZombieHealth(int turn) { return turn / 3 + 3; }
 
 Node& MarkerOf(const Node& point) { return point.Child(0); }
+
+bool IsStranded(const Ref<CharacterZombieBase>& survivor) {
+  return survivor && survivor->node->tag == kStrandedTag;
+}
 
 }  // namespace
 
@@ -122,6 +130,18 @@ void ZombieModeManager::UseSkill() {
   if (record.ItemGameUseZombie() != ItemGameType::None) record.SetItemGameUseZombie(ItemGameType::None);
 }
 
+// Below those that rise already: one that set out earlier is never caught by a later one.
+Vec2 ZombieModeManager::PlaceCoinText(Ref<Node> coin) {
+  std::erase_if(risingCoins, [](const RisingCoin& rising) { return Time().Reached(rising.until); });
+  Vec2 at = coin->Position();
+  for (const RisingCoin& rising : risingCoins) {
+    const Vec2 other = rising.coin->Position();
+    if (std::abs(other.x - at.x) < kCoinTextWidth) at.y = std::min(at.y, other.y - kCoinTextLine);
+  }
+  risingCoins.push_back({coin, Time().Now() + kCoinTextSeconds});
+  return at;
+}
+
 // Two keys at once are no faster than one.
 Vec2 ZombieModeManager::DirectionMoveJoystick() const {
   return singleJoystick ? MoveTowards(Vec2(), singleJoystick->GetInput(), 1) : Vec2();
@@ -158,11 +178,15 @@ void ZombieModeManager::CheckCharacterDead() {
   if (listPlayer.empty()) PostEvent(this, EventID::Lose);
 }
 
-// The scene may hold some of its own besides those placed here.
 Ref<CharacterZombieBase> ZombieModeManager::Stranded() const {
-  for (const Ref<CharacterZombieBase>& member : World::Current().Scene().GetAllBelow<CharacterZombieBase>())
-    if (member->node->tag == kStrandedTag) return member;
-  return nullptr;
+  const auto waiting = std::ranges::find_if(listStranded, IsStranded);
+  return waiting == listStranded.end() ? nullptr : *waiting;
+}
+
+// The scene may place some of its own besides those placed here.
+void ZombieModeManager::AddStranded(Ref<CharacterZombieBase> survivor) {
+  std::erase_if(listStranded, [](const auto& other) { return !IsStranded(other); });
+  if (std::ranges::find(listStranded, survivor) == listStranded.end()) listStranded.push_back(survivor);
 }
 
 void ZombieModeManager::SpawnPlayerRescue() {
