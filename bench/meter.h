@@ -16,8 +16,8 @@ struct FrameCost {
   double own = 0;    // Stepping the game and collecting its triangles.
   double whole = 0;  // That, and drawing them.
   double raw = 0;    // Only drawing them, a second time.
-  double calm =
-      0;  // Own work and the quicker of the two drawings, which leaves out most of what other programs cost.
+  // Own work and the quicker of the two drawings, which leaves out most of what other programs cost.
+  double calm = 0;
   int batches = 0;
   float overdraw = 0;
 };

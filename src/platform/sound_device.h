@@ -12,8 +12,8 @@ using VoiceId = std::uint64_t;
 
 struct Playback {
   std::string file;
-  bool streamed =
-      false;  // Read as it plays, one at a time and without pitch. Otherwise a WAV, kept in memory.
+  // Read as it plays, one at a time and without pitch. Otherwise a WAV, kept in memory.
+  bool streamed = false;
   bool loop = false;
   float pitch = 1;
   float volume = 1;  // 0 to 1.

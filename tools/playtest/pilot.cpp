@@ -13,8 +13,8 @@ namespace nine::playtest {
 namespace {
 
 constexpr int kLongestLag = 4;  // Frames: twice kReaction, so a press is at most 33 ms off either way.
-constexpr float kDiagonalFrom =
-    0.38f;  // The sine of 22.5 degrees, halfway between two of the eight directions.
+// The sine of 22.5 degrees, halfway between two of the eight directions.
+constexpr float kDiagonalFrom = 0.38f;
 constexpr std::string_view kItemWheelScreen = "Popup/SpinItemGamePopup";
 
 // Thrown through the pilot's own code, so that no wait in it has to check for the end of the level.

@@ -1,12 +1,15 @@
 // A pilot plays one mode as a person would: it may look at anything, but acts only through pointer and keys,
 // and its timing is never exact. A mode adds one file to pilots/:
 //
-//   class TugPilot final : public Pilot {
+//   class TugOfWarPilot final : public Pilot {
 //     void Play() override {
-//       if (WantsToWin() && NeedleIsInTheGreenAfter(kReaction)) TapAt(ScreenCentre());
+//       const TugOfWarMenu& menu = TugOfWarMenu::I();
+//       const float toZone = (menu.Bar().SafeArea().centre - menu.Bar().ArrowX()) / menu.ArrowSpeed();
+//       if (WantsToWin()) Wait(toZone - kReaction);
+//       TapAt(ScreenCentre());
 //     }
 //   };
-//   const PilotFor<TugPilot> kEntry("GameTug");
+//   const PilotFor<TugOfWarPilot> kEntry("GameTug");
 #pragma once
 
 #include <array>

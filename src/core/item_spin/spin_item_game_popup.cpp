@@ -1,14 +1,13 @@
 #include "core/item_spin/spin_item_game_popup.h"
 
 #include "core/data/game_data.h"
-#include "core/flow/global_ui_info.h"
+#include "core/flow/purse.h"
 #include "core/level/level_manager.h"
 #include "core/level/mode_table.h"
 #include "framework/ads/api.h"
 #include "framework/analytics/tracking_manager.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/remote_config/remote_config_holder.h"
-#include "framework/ui/canvas_manager.h"
 #include "platform/log.h"
 
 namespace nine {
@@ -72,14 +71,9 @@ void SpinItemGamePopup::SpinButtonClick(bool isAds) {
 void SpinItemGamePopup::SpinDiamondButtonClick() {
   // A second finger on the button, in the frame before it went.
   if (itemWheel->IsSpinning()) return;
-  if (!GameData::I().SpendDiamond(DiamondSpin())) {
-    constexpr bool kForCoins = false;
-    CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {kForCoins});
-    return;
-  }
+  if (!ChargeOrOfferTopUp(Currency::Diamond, DiamondSpin(), [this] { Spin(); })) return;
   PostEvent(this, EventID::UpdateData);
   Track(ButtonID::SpinDiamond);
-  Spin();
 }
 
 void SpinItemGamePopup::CloseButtonClick() {

@@ -14,7 +14,6 @@ class CooldownDial final : public Component {
   void StartCountdown(float seconds);
   // Ready at once, without a word.
   void Clear();
-  bool IsCoolingDown() const { return sweep.IsRunning(); }
 
   Signal<> ready;
 

@@ -15,8 +15,8 @@ namespace {
 constexpr char32_t kStandIn = '?';     // For broken UTF-8, and for letters that the typeface lacks.
 constexpr float kTracking = 0.025f;    // In ems: outlined letters need a little more air than bare ones.
 constexpr float kWordSpacing = 0.06f;  // And so do words.
-constexpr float kShrinkStep =
-    0.95f;  // Wrapped text is tried ever smaller, since each size breaks differently.
+// Wrapped text is tried ever smaller, since each size breaks differently.
+constexpr float kShrinkStep = 0.95f;
 constexpr int kMostShrinkSteps = 40;
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 constexpr float kTolerance = 1e-3f;  // In ems, so that text fits a box made from its own measure.

@@ -20,8 +20,8 @@ struct TextStyle {
   Color color;
   float outline = 0.1f;  // In ems; 0 for none.
   Color outlineColor = palette::kInk;
-  float drop =
-      0.05f;  // In ems: how far the outline reaches further down, which lifts the letters off the page.
+  // In ems: how far the outline reaches further down, which lifts the letters off the page.
+  float drop = 0.05f;
   TextAlign align = TextAlign::Centre;
   TextAnchor anchor = TextAnchor::Middle;
   float lineHeight = 1.15f;  // In ems.

@@ -37,12 +37,6 @@ Tween Image::FillTo(float value, Pace pace) {
   });
 }
 
-Tween Image::TintTo(Color value, float seconds) {
-  return Tween(this, seconds, [=, this] {
-    return Tween::Course{1, [=, this, from = color](float t) { color = Lerp(from, value, t); }};
-  });
-}
-
 Rect Image::ContentFrame(BoxSize known) const {
   if (!sprite) return {};
   const Rect frame = sprite.Frame();

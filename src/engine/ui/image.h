@@ -28,9 +28,8 @@ class Image final : public Widget {
   float Fill() const { return fill; }
   void SetFill(float value) { fill = Clamp01(value); }
 
-  // KillTweens stops them.
+  // KillTweens stops it.
   Tween FillTo(float value, Pace pace);
-  Tween TintTo(Color value, float seconds);
 
   FillFrom fillFrom = FillFrom::Left;
   bool keepAspect = false;  // Fits the sprite inside the box rather than stretching it.

@@ -20,8 +20,8 @@ namespace {
 
 constexpr char kApiKey[] = "api_infor";
 constexpr float kInitRetrySeconds = 5;
-constexpr float kLongestCoverSeconds =
-    10;  // Nothing can be tapped under it, whatever the remote record asks.
+// Nothing can be tapped under it, whatever the remote record asks.
+constexpr float kLongestCoverSeconds = 10;
 constexpr int kWinsPerReviewPrompt = 5;
 
 }  // namespace

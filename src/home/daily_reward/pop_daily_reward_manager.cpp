@@ -4,12 +4,12 @@
 
 #include "core/data/game_data.h"
 #include "core/flow/daily_reward_due.h"
+#include "core/flow/purse.h"
 #include "framework/ads/api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/remote_config/remote_config_holder.h"
 #include "framework/ui/toast_mgr.h"
-#include "home/purse.h"
 
 namespace nine {
 namespace {

@@ -1,8 +1,8 @@
 #include "home/decor/decor_shop_popup.h"
 
 #include "core/data/game_data.h"
+#include "core/flow/purse.h"
 #include "framework/events/event_dispatcher.h"
-#include "home/purse.h"
 
 namespace nine {
 

@@ -5,6 +5,7 @@
 #include "core/data/game_config.h"
 #include "core/data/game_data.h"
 #include "core/flow/global_ui_info.h"
+#include "core/flow/purse.h"
 #include "core/flow/scene_load_manager.h"
 #include "core/level/level_manager.h"
 #include "core/level/mode_table.h"
@@ -14,7 +15,6 @@
 #include "framework/remote_config/remote_config_holder.h"
 #include "framework/ui/canvas_manager.h"
 #include "framework/ui/toast_mgr.h"
-#include "home/purse.h"
 #include "home/skins/start_content.h"
 
 namespace nine {

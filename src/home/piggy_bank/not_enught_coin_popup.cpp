@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "core/data/game_data.h"
+#include "core/flow/purse.h"
 #include "framework/ads/api.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/remote_config/remote_config_holder.h"
 #include "framework/ui/toast_mgr.h"
-#include "home/purse.h"
 
 namespace nine {
 

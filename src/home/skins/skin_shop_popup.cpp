@@ -4,12 +4,12 @@
 
 #include "core/characters/heroes.h"
 #include "core/data/game_data.h"
+#include "core/flow/purse.h"
 #include "framework/ads/api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/remote_config/remote_config_holder.h"
 #include "framework/utils/utils.h"
-#include "home/purse.h"
 
 namespace nine {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/characters/heroes.h"
 #include "core/data/game_data.h"
 #include "core/flow/global_ui_info.h"
+#include "core/flow/purse.h"
 #include "engine/device/device.h"
 #include "framework/ads/api.h"
 #include "framework/audio/audio_manager.h"
@@ -14,7 +15,6 @@
 #include "framework/ui/canvas_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/utils/utils.h"
-#include "home/purse.h"
 #include "home/skins/wardrobe.h"
 
 namespace nine {

@@ -1,6 +1,7 @@
 #include "home/spin/spin_manager.h"
 
 #include "core/data/game_data.h"
+#include "core/flow/purse.h"
 #include "engine/device/device.h"
 #include "framework/ads/api.h"
 #include "framework/ads/world_time_api.h"
@@ -10,7 +11,6 @@
 #include "framework/ui/toast_mgr.h"
 #include "framework/utils/string_format.h"
 #include "framework/utils/utils.h"
-#include "home/purse.h"
 
 namespace nine {
 namespace {

@@ -1,7 +1,7 @@
 // What is asked of every mode. One row puts a mode through all of it:
 //
-//   INSTANTIATE_TEST_SUITE_P(TugOfWar, FinishedMode, testing::Values(ModeRow{.mode = TugOfWar, .levels =
-//   30}));
+//   INSTANTIATE_TEST_SUITE_P(TugOfWar, FinishedMode,
+//                            testing::Values(ModeRow{.mode = ModeGameType::TugOfWar, .levels = 30}));
 #pragma once
 
 #include "modes/support/mode_test.h"
@@ -15,8 +15,8 @@ struct ModeRow {
   ModeGameType mode;
   int levels = 1;        // In its table. With fewer than three, they are not compared.
   bool revives = false;  // When its pilot has lost on purpose.
-  bool hasWheel =
-      false;      // Then every item of config/wheels/MODE.json is played, by the first hero who has it.
+  // Then every item of config/wheels/MODE.json is played, by the first hero who has it.
+  bool hasWheel = false;
   int seeds = 1;  // How many tries the pilot gets at a win, where luck decides.
   // How comfortably a level was won, read when the win screen opens. It must fall as the levels go on.
   float (*ease)() = ClockToSpare;

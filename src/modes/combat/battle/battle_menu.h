@@ -19,7 +19,6 @@ class BattleSkillSlotController final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  ItemGameType SkillType() const { return skillType; }
   void UpdateSkillDisplay(const ItemGameInfo& skill);
   void StartCountdownSkill(float seconds) { cooldown->StartCountdown(seconds); }
 

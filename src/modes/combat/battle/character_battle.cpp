@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/effects/camera_controller.h"
+#include "core/effects/splash_keys.h"
 #include "core/effects/vibration_manager.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/pool/content_mgr.h"
@@ -18,7 +19,6 @@ constexpr float kFigureScale = 0.45f;
 constexpr float kStandingDash = 0.75f;  // Of a steered one.
 constexpr float kReelSeconds = 0.2f;
 constexpr float kFallenShadowShift = -0.5f;  // A fighter falls over backwards.
-constexpr int kPaintColours = 6;
 
 constexpr float kGrowthPerBean = 0.02f;  // On top of what the bean carries.
 constexpr float kLeastGrowthToSplit = 0.05f;
@@ -262,8 +262,7 @@ void CharacterBattle::Dead() {
 
   characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Die), false);
   shadow->SetLocalPosition({kFallenShadowShift * Facing(), 0});
-  ContentMgr::Show("Blood" + std::to_string(Random().Range(0, kPaintColours)), node->Position() + Vec2(0, 2),
-                   3);
+  ContentMgr::Show(AnyPaintSplash(), node->Position() + Vec2(0, 2), 3);
   characterAudioController->StopAll();
   characterAudioController->PlayOneShot("Blood");
   characterAudioController->PlayOneShot("Die");

@@ -1,13 +1,12 @@
 #include "modes/combat/battle/shop_booster_popup.h"
 
 #include "core/data/game_data.h"
-#include "core/flow/global_ui_info.h"
+#include "core/flow/purse.h"
 #include "core/item_spin/all_skin_infor_data.h"
 #include "framework/ads/api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/remote_config/remote_config_holder.h"
-#include "framework/ui/canvas_manager.h"
 #include "modes/combat/battle/battle_mode_manager.h"
 
 namespace nine {
@@ -82,13 +81,12 @@ void BoosterItemShopController::EquipButtonClick() {
 
 void BoosterItemShopController::BuyWithDiamondButtonClick() {
   if (GameData::I().CheckSkillModeBattleUnlock(type)) return;
-  if (!GameData::I().SpendDiamond(Price())) {
-    CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {false});
-    return;
-  }
-  GameData::I().UnlockSkillModeBattle(type);
-  HandToHero();
-  GameData::I().SetSkillModeBattleSelected(type);
+  const auto buy = [this] {
+    GameData::I().UnlockSkillModeBattle(type);
+    HandToHero();
+    GameData::I().SetSkillModeBattleSelected(type);
+  };
+  if (!ChargeOrOfferTopUp(Currency::Diamond, Price(), buy)) return;
   actionBuyDiamond();
   PostEvent(this, EventID::UpdateData);
 }

@@ -1,6 +1,7 @@
 #include "modes/rope_and_run/rope_rescue/rag_dolls.h"
 
 #include "core/characters/character_state.h"
+#include "core/effects/splash_keys.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/pool/content_mgr.h"
 #include "modes/rope_and_run/rope_rescue/game_rope_manager.h"
@@ -22,8 +23,7 @@ void Attack(Skeleton& doll) {
 }
 
 void Pop(const Skeleton& doll) {
-  const std::string splash = "BloodGreen" + std::to_string(Random().Range(0, 6));
-  ContentMgr::Show(splash, doll.node->Position() + kChest, kSplashSeconds);
+  ContentMgr::Show(AnyMouldSplash(), doll.node->Position() + kChest, kSplashSeconds);
   Shot("ZombieDie");
 }
 

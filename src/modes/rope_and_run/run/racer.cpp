@@ -1,6 +1,7 @@
 #include "modes/rope_and_run/run/racer.h"
 
 #include "core/characters/character_state.h"
+#include "core/effects/splash_keys.h"
 #include "engine/physics/collider.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/pool/content_mgr.h"
@@ -27,7 +28,6 @@ constexpr Hazard kHazards[] = {
     {"Fire", &RacerRemains::DieByLua, false},
 };
 
-constexpr int kPaints = 6;
 constexpr Vec2 kSplashHeight{0, 1};
 constexpr float kSplashSeconds = 5;
 constexpr float kWalkingLegRate = 0.5f;
@@ -128,8 +128,7 @@ void Racer::OnTriggerEnter(Collider& other) {
   const Hazard* hazard = std::ranges::find(kHazards, other.node->tag, &Hazard::tag);
   if (hazard == std::end(kHazards)) return;
   if (hazard->splashes) {
-    ContentMgr::Show("Blood" + std::to_string(Random().Range(0, kPaints)), node->Position() + kSplashHeight,
-                     kSplashSeconds);
+    ContentMgr::Show(AnyPaintSplash(), node->Position() + kSplashHeight, kSplashSeconds);
   }
   Die();
   std::invoke(hazard->leaves, *remains);

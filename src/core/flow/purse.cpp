@@ -1,4 +1,4 @@
-#include "home/purse.h"
+#include "core/flow/purse.h"
 
 #include <fmt/core.h>
 
