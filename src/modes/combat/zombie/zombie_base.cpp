@@ -1,5 +1,6 @@
 #include "modes/combat/zombie/zombie_base.h"
 
+#include "core/effects/splash_keys.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/pool/content_mgr.h"
@@ -18,7 +19,6 @@ constexpr float kHitFlash = 0.1f;
 constexpr float kBetweenFlashes = 0.28f;
 
 constexpr Vec2 kSplashAt{0, 2};
-constexpr int kSplashKinds = 6;
 constexpr int kBlastOrder = 5;  // Above the zombie's own.
 
 }  // namespace
@@ -149,8 +149,7 @@ void ZombieBase::Dead() {
   const float shift = std::copysign(breed.fallenShadowShift, mainSkeleton->node->Scale().x);
   shadow.SetLocalPosition(shadow.LocalPosition() + Vec2(shift, 0));
   Shot(breed.deathSound);
-  ContentMgr::Show("BloodGreen" + std::to_string(Random().Range(0, kSplashKinds)),
-                   node->Position() + kSplashAt, 2);
+  ContentMgr::Show(AnyMouldSplash(), node->Position() + kSplashAt, 2);
   SpawnCoin();
   Collapse();
   ZombieModeManager::Instance().ZombieDead();

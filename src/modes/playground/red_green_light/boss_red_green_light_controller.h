@@ -29,7 +29,6 @@ class BossRedGreenLightController final : public Component {
 
   // The scan is the trigger tagged "BossScan".
   void ActiveScanCollider(bool active) { scanCollider->SetEnabled(active); }
-  bool IsScanning() const { return scanCollider->IsEnabled(); }
 
  private:
   void OnStart() override;
