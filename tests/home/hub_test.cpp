@@ -134,6 +134,27 @@ TEST(Hub, TheWelcomeAndTheGiftComeOncePerSave) {
   }
 }
 
+TEST(Hub, EscapeClosesTheTopScreenOnly) {
+  const struct {
+    std::vector<std::string_view> taps;
+    std::vector<std::string_view> screens;  // As they close, top first.
+  } cases[] = {{{"settingBtn"}, {GlobalUIInfo::SettingPopup}},
+               {{"skinButton"}, {GlobalUIInfo::SkinPopup}},
+               {{"spinButton"}, {GlobalUIInfo::SpinPopup}},
+               {{"decorButton", "GuardPlot"}, {GlobalUIInfo::DecorShopPopup, GlobalUIInfo::DecorPopup}}};
+  HubGame run;
+  for (const auto& [taps, screens] : cases) {
+    for (const std::string_view tap : taps) run.Tap(tap);
+    for (const std::string_view screen : screens) {
+      ASSERT_TRUE(IsOpen(screen)) << screen;
+      run.game.Press(Key::Escape);
+      run.game.Step(HubGame::kAnimationSeconds);
+      EXPECT_FALSE(IsOpen(screen)) << screen;
+    }
+    EXPECT_TRUE(IsOpen(GlobalUIInfo::SelectModePopup));
+  }
+}
+
 TEST(Hub, AMonkeyWithMoneyBreaksNothing) {
   for (const uint64_t seed : {1, 2, 3}) {
     HubGame hub({.seed = seed});
