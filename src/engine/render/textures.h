@@ -34,6 +34,16 @@ struct GlyphPatch {
   Rect area;  // In ems, around the pen.
 };
 
+// Where a picture that must fade as one is put together: drawn on `canvas`, then copied to the same place in
+// a room on a shared page, so that drawing it from there goes in one batch with the sprites around it.
+struct LayerRoom {
+  platform::TextureId canvas;
+  platform::TextureId page;
+  Size corner;    // Of the room on the page, in texels.
+  Size pageSize;  // Texels.
+  Size size;      // Of the room and the canvas alike.
+};
+
 enum class Loading {
   Complete,  // Every frame has all it needs, however long that takes. For pictures.
   // When a frame has spent a moment on loading, the rest waits for the next: meanwhile another size stands
@@ -53,6 +63,8 @@ class Textures {
   const Patch* Of(Sprite sprite, float magnification, bool silhouette, bool faint);
   const GlyphPatch* Of(char32_t letter, float pixelsPerEm, float outline, bool faint);
   Patch White();
+  // Taken on the first page when first asked for after Release. Null if it had no room.
+  const LayerRoom* Layers();
 
   // Only between frames.
   void Release();
@@ -91,6 +103,9 @@ class Textures {
       sprites;                                      // By SpriteData::id, and silhouette or not.
   std::unordered_map<uint64_t, GlyphSizes> glyphs;  // By letter and outline.
   std::optional<Patch> white;
+  platform::TextureId layerCanvas = platform::kNoTexture;  // Kept, like the main page.
+  std::optional<LayerRoom> layerRoom;
+  bool noLayerRoom = false;  // Since Release.
   // Used again for each picture: touching fresh memory takes longer than unpacking into it.
   platform::Image unpacked;
   platform::Image padded;
