@@ -164,10 +164,28 @@ TEST_F(Drawing, AFadingFigureFadesAsOnePicture) {
   looks(kRed, kBlue, kBlue, "opaque");
 
   pair.color.a = 0.5f;
-  EXPECT_LE(Shoot(), 4);
+  EXPECT_LE(Shoot(), 5);
   looks(0x800000, 0x000080, 0x000080, "half faded");
   EXPECT_THAT(At(-3, 0), Shows(kRed));
   EXPECT_THAT(At(3, 0), Shows(kBlue));
+
+  // A crowd, between sprites: after the first few, the pictures come from the page, in one batch with them.
+  std::vector<Node*> crowd;
+  for (int i = 0; i < 8; ++i) {
+    Skeleton& member = figure(world.Scene());
+    member.color.a = 0.5f;
+    member.node->SetPosition({-8 + 2.2f * i, 3});
+    member.sortingOrder = i;
+    Put("red", {-8 + 2.2f * i, 4.2f}).sortingOrder = i;
+    crowd.push_back(member.node);
+  }
+  EXPECT_LE(Shoot(), 12);
+  for (const Node* member : crowd) {
+    const float x = member->Position().x;
+    EXPECT_THAT(At(x - 0.25f, 3), Shows(0x800000)) << x;
+    EXPECT_THAT(At(x + 0.25f, 3), Shows(0x000080)) << x;
+  }
+  for (Node* member : crowd) member->SetActive(false);
 
   // Larger than the room off the window, it is put together smaller; far larger, its pieces fade one by one.
   pair.color.a = 1;

@@ -19,7 +19,8 @@ constexpr float kUnseenGap = 0.25f;  // Pixels. It lets rounding pass, and uncov
 // Of the window. Above it, plain colour is worth a batch of its own, which reads no texture.
 constexpr float kLargeFill = 0.25f;
 constexpr float kFaintBelow = 0.8f;
-constexpr float kMostTiles = 20'000;  // A guard against a tile size of nearly nothing.
+constexpr float kMostTiles = 20'000;       // A guard against a tile size of nearly nothing.
+constexpr size_t kStraightFromCanvas = 4;  // Pictures that fade as one, in a frame.
 constexpr float kLeastShrink = 0.2f;  // Of a picture that fades as one. Any smaller fades piece by piece.
 
 Pixel Premultiplied(Color color, Blend blend) {
@@ -237,6 +238,7 @@ void Painter::Begin() {
   layer.reset();
   room = nullptr;
   slots.clear();
+  copyToPage = false;
   shelfX = shelfY = shelfHeight = 0;
   covered = false;
 }
@@ -269,8 +271,7 @@ void Painter::EndLayer() {
     bounds = bounds.Including(layers.vertices[i].position);
   // Whole pixels, so that the picture is copied texel for texel and stays as sharp as its pieces.
   const Rect area{glm::floor(bounds.min), glm::ceil(bounds.max)};
-  if (!room) room = textures.Layers();
-  if (!room) return FadePieces(drawn);
+  if (!room) room = &textures.Layers(false);
   // One that does not fit is put together smaller and enlarged again: softer while it fades, but whole.
   const Vec2 fits = (Vec2(room->size) - 2.f) / area.Extent();
   for (float shrink = std::min({1.f, fits.x, fits.y}); shrink >= kLeastShrink; shrink /= 2) {
@@ -303,10 +304,15 @@ void Painter::Composite(const Layer& drawn, const Rect& area, Size slot, float s
 
   const uint8_t alpha = uint8_t(std::lround(drawn.opacity * 255));
   const Pixel color{alpha, alpha, alpha, alpha};
-  const Vec2 page(room->pageSize);
-  const Rect uv{Vec2(room->corner + slot) / page,
-                (Vec2(room->corner + slot) + area.Extent() * shrink) / page};
-  const int first = Join(room->page);
+  // Software OpenGL takes about a millisecond to draw on the page, whatever the size. So the first few
+  // pictures come straight from the canvas, each at the price of a batch or two, and any more from the page.
+  if (slots.size() > kStraightFromCanvas && room->page == platform::kNoTexture) room = &textures.Layers(true);
+  const bool onPage = slots.size() > kStraightFromCanvas && room->page != platform::kNoTexture;
+  copyToPage = copyToPage || onPage;
+  const Vec2 texels(onPage ? room->pageSize : room->size);
+  const Size corner = onPage ? room->corner + slot : slot;
+  const Rect uv{Vec2(corner) / texels, (Vec2(corner) + area.Extent() * shrink) / texels};
+  const int first = Join(onPage ? room->page : room->canvas);
   window.vertices.insert(window.vertices.end(), {{area.min, color, uv.min},
                                                  {{area.max.x, area.min.y}, color, {uv.max.x, uv.min.y}},
                                                  {area.max, color, uv.max},
@@ -342,7 +348,7 @@ void Painter::FadePieces(const Layer& drawn) {
   }
 }
 
-// Each slot is cleared, its pieces are drawn on it, and it is copied to the room on the page.
+// Each slot is cleared and its pieces are drawn on it. Then, if need be, the canvas is copied to the page.
 int Painter::SubmitLayers() {
   if (slots.empty()) return 0;
   std::vector<platform::Vertex> clear, copy;
@@ -365,10 +371,12 @@ int Painter::SubmitLayers() {
     gpu.Draw(batch.texture, std::span(layers.vertices).first(batch.endVertex).subspan(batch.firstVertex),
              std::span(layers.indices).first(batch.endIndex).subspan(batch.firstIndex), std::nullopt);
   }
-  gpu.DrawOn(room->page);
-  gpu.Draw(room->canvas, copy, quads, std::nullopt, platform::Mix::Replace);
+  if (copyToPage) {
+    gpu.DrawOn(room->page);
+    gpu.Draw(room->canvas, copy, quads, std::nullopt, platform::Mix::Replace);
+  }
   gpu.DrawOn(platform::kNoTexture);
-  return int(layers.batches.size()) + 2;
+  return int(layers.batches.size()) + (copyToPage ? 2 : 1);
 }
 
 int Painter::Submit() {
@@ -396,7 +404,7 @@ float Painter::Overdraw() const {
       }
     }
   }
-  for (const Rect& slot : slots) pixels += 2 * Area(slot);
+  for (const Rect& slot : slots) pixels += (copyToPage ? 2 : 1) * Area(slot);
   return pixels / (windowSize.x * windowSize.y);
 }
 

@@ -143,7 +143,8 @@ class Painter {
   Pass* pass = &window;
   std::optional<Layer> layer;  // Between BeginLayer and EndLayer.
   const LayerRoom* room = nullptr;
-  std::vector<Rect> slots;  // Taken in the room this frame, in its texels.
+  std::vector<Rect> slots;  // Taken on the canvas this frame, in its texels.
+  bool copyToPage = false;  // Some picture is drawn from the room on the page.
   // Slots go in rows, left to right: the row being filled, and how far along it is.
   int shelfX = 0;
   int shelfY = 0;

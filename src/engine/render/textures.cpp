@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include <stb_rect_pack.h>
 
@@ -144,16 +145,17 @@ Patch Textures::White() {
   return *white;
 }
 
-const LayerRoom* Textures::Layers() {
-  if (layerRoom || noLayerRoom) return layerRoom ? &*layerRoom : nullptr;
+const LayerRoom& Textures::Layers(bool onPage) {
+  if (layers.canvas == platform::kNoTexture) layers = {gpu.CreateTexture(kLayerRoom, true), kLayerRoom};
+  if (!onPage || std::exchange(askedForRoom, true)) return layers;
   if (pages.empty()) pages.push_back(std::make_unique<Page>(gpu, kSmallPage));
   // With a texel to spare all round, which filtering may reach.
-  const std::optional<Room> room = pages[0]->Reserve(kLayerRoom + 2);
-  noLayerRoom = !room;
-  if (!room) return nullptr;
-  if (layerCanvas == platform::kNoTexture) layerCanvas = gpu.CreateTexture(kLayerRoom, true);
-  layerRoom = {layerCanvas, room->texture, room->corner + 1, room->textureSize, kLayerRoom};
-  return &*layerRoom;
+  if (const std::optional<Room> room = pages[0]->Reserve(kLayerRoom + 2)) {
+    layers.page = room->texture;
+    layers.corner = room->corner + 1;
+    layers.pageSize = room->textureSize;
+  }
+  return layers;
 }
 
 bool Textures::HasMainPage() const { return !pages.empty() && pages[0]->size == kMainPage; }
@@ -163,19 +165,18 @@ void Textures::Release() {
   pages.resize(hasMainPage ? 1 : 0);
   std::vector<platform::TextureId> kept;
   if (hasMainPage) kept.push_back(pages[0]->texture);
-  if (layerCanvas != platform::kNoTexture) kept.push_back(layerCanvas);
+  if (layers.canvas != platform::kNoTexture) kept.push_back(layers.canvas);
   gpu.ReleaseTextures(kept);
+  layers.page = platform::kNoTexture;
+  askedForRoom = false;
   if (!hasMainPage) {
     pages.push_back(std::make_unique<Page>(gpu, kMainPage));
-    // Made here, behind the curtain, since a texture made in play is felt.
-    if (layerCanvas == platform::kNoTexture) layerCanvas = gpu.CreateTexture(kLayerRoom, true);
+    Layers(false);  // Made here, behind the curtain, since a texture made in play is felt.
   }
   pages[0]->Empty();
   sprites.clear();
   glyphs.clear();
   white.reset();
-  layerRoom.reset();
-  noLayerRoom = false;
 }
 
 Patch Textures::Load(const SpriteData& data, bool closeUp, bool silhouette, int halvings) {

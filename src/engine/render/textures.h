@@ -34,14 +34,15 @@ struct GlyphPatch {
   Rect area;  // In ems, around the pen.
 };
 
-// Where a picture that must fade as one is put together: drawn on `canvas`, then copied to the same place in
-// a room on a shared page, so that drawing it from there goes in one batch with the sprites around it.
+// Where a picture that must fade as one is put together: drawn on `canvas`, and drawn into the frame from
+// there or, once a room on a shared page is asked for, copied to the same place in it first, so that drawing
+// it from the page goes in one batch with the sprites around it.
 struct LayerRoom {
-  platform::TextureId canvas;
-  platform::TextureId page;
-  Size corner;    // Of the room on the page, in texels.
-  Size pageSize;  // Texels.
-  Size size;      // Of the room and the canvas alike.
+  platform::TextureId canvas = platform::kNoTexture;
+  Size size;                                        // Of the canvas, and of the room.
+  platform::TextureId page = platform::kNoTexture;  // None until asked for, or if there was no space.
+  Size corner;                                      // Of the room on the page, in texels.
+  Size pageSize;                                    // Texels.
 };
 
 enum class Loading {
@@ -63,8 +64,8 @@ class Textures {
   const Patch* Of(Sprite sprite, float magnification, bool silhouette, bool faint);
   const GlyphPatch* Of(char32_t letter, float pixelsPerEm, float outline, bool faint);
   Patch White();
-  // Taken on the first page when first asked for after Release. Null if it had no room.
-  const LayerRoom* Layers();
+  // The room on the page is taken on the first page when first asked for after Release.
+  const LayerRoom& Layers(bool onPage);
 
   // Only between frames.
   void Release();
@@ -103,9 +104,8 @@ class Textures {
       sprites;                                      // By SpriteData::id, and silhouette or not.
   std::unordered_map<uint64_t, GlyphSizes> glyphs;  // By letter and outline.
   std::optional<Patch> white;
-  platform::TextureId layerCanvas = platform::kNoTexture;  // Kept, like the main page.
-  std::optional<LayerRoom> layerRoom;
-  bool noLayerRoom = false;  // Since Release.
+  LayerRoom layers;           // Its canvas is kept, like the main page.
+  bool askedForRoom = false;  // Since Release.
   // Used again for each picture: touching fresh memory takes longer than unpacking into it.
   platform::Image unpacked;
   platform::Image padded;
