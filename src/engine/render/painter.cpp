@@ -304,7 +304,7 @@ void Painter::Composite(const Layer& drawn, const Rect& area, Size slot, float s
 
   const uint8_t alpha = uint8_t(std::lround(drawn.opacity * 255));
   const Pixel color{alpha, alpha, alpha, alpha};
-  // Software OpenGL takes about a millisecond to draw on the page, whatever the size. So the first few
+  // Software OpenGL takes half a millisecond or more to draw on the page, whatever is drawn. So the first few
   // pictures come straight from the canvas, each at the price of a batch or two, and any more from the page.
   if (slots.size() > kStraightFromCanvas && room->page == platform::kNoTexture) room = &textures.Layers(true);
   const bool onPage = slots.size() > kStraightFromCanvas && room->page != platform::kNoTexture;
