@@ -1,5 +1,6 @@
 #include "platform/gpu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -40,9 +41,10 @@ Gpu::Gpu(Window& window) {
 
 Gpu::~Gpu() { SDL_DestroyRenderer(renderer); }
 
-TextureId Gpu::CreateTexture(Size size) {
+TextureId Gpu::CreateTexture(Size size, bool drawable) {
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                        drawable ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x, size.y);
   if (texture) {
     SDL_SetTextureBlendMode(texture, Premultiplied());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -58,11 +60,13 @@ void Gpu::Upload(TextureId texture, Size corner, const Image& image) {
   SDL_UpdateTexture(textures[texture], &area, image.pixels.data(), image.size.x * int(sizeof(Pixel)));
 }
 
-void Gpu::ReleaseTextures(std::optional<TextureId> kept) {
+void Gpu::ReleaseTextures(std::span<const TextureId> kept) {
+  DrawOn(kNoTexture);
+  const auto isKept = [&](TextureId id) { return std::ranges::find(kept, id) != kept.end(); };
   for (const auto& [id, texture] : textures) {
-    if (id != kept) SDL_DestroyTexture(texture);
+    if (!isKept(id)) SDL_DestroyTexture(texture);
   }
-  std::erase_if(textures, [kept](const auto& entry) { return entry.first != kept; });
+  std::erase_if(textures, [&](const auto& entry) { return !isKept(entry.first); });
 
   // The driver holds on to the last textures it drew with, until it has finished drawing something without
   // them.
@@ -70,6 +74,11 @@ void Gpu::ReleaseTextures(std::optional<TextureId> kept) {
   constexpr int kTriangle[] = {0, 1, 2};
   Draw(kNoTexture, kClear, kTriangle, std::nullopt);
   Finish();
+}
+
+void Gpu::DrawOn(TextureId target) {
+  SDL_Texture* texture = target == kNoTexture ? nullptr : textures.at(target);
+  if (SDL_GetRenderTarget(renderer) != texture) SDL_SetRenderTarget(renderer, texture);
 }
 
 Size Gpu::OutputSize() const {
@@ -84,13 +93,18 @@ void Gpu::Clear(Color color) {
 }
 
 void Gpu::Draw(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
-               const std::optional<Rect>& clip) {
+               const std::optional<Rect>& clip, Mix mix) {
   const SDL_Rect scissor = clip ? WholePixels(*clip) : SDL_Rect{};
   SDL_Texture* picture = texture == kNoTexture ? nullptr : textures.at(texture);
   if ((texture != kNoTexture && !picture) || (clip && SDL_RectEmpty(&scissor))) return;
   SDL_RenderSetClipRect(renderer, clip ? &scissor : nullptr);
+  const auto blend = [&](SDL_BlendMode mode) {
+    picture ? SDL_SetTextureBlendMode(picture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
+  };
+  if (mix == Mix::Replace) blend(SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer, picture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      int(vertices.size()), indices.data(), int(indices.size()));
+  if (mix == Mix::Replace) blend(Premultiplied());
 }
 
 // SDL has no call for this, but a pixel cannot be read back before it is drawn.

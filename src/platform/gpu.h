@@ -23,6 +23,11 @@ struct Vertex {
 using TextureId = int;
 inline constexpr TextureId kNoTexture = 0;  // Draws the vertices' colours alone.
 
+enum class Mix {
+  Over,     // Premultiplied colour over what is there.
+  Replace,  // Colour and alpha as they come, for copying and clearing.
+};
+
 class Gpu {
  public:
   // The window must outlive it. Throws std::runtime_error, worded for the player, if it cannot be drawn on.
@@ -31,16 +36,21 @@ class Gpu {
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
 
-  // Its pixels are undefined until they are uploaded. It is filtered smoothly.
-  TextureId CreateTexture(Size size);
+  // Its pixels are undefined until they are uploaded or drawn. It is filtered smoothly. A drawable one can
+  // also be drawn on, with DrawOn.
+  TextureId CreateTexture(Size size, bool drawable = false);
   void Upload(TextureId texture, Size corner, const Image& image);
-  // Ends every texture but `kept`.
-  void ReleaseTextures(std::optional<TextureId> kept);
+  // Ends every texture but those kept.
+  void ReleaseTextures(std::span<const TextureId> kept);
+
+  // Where Clear and Draw go from now on: a drawable texture, whose pixels are then counted from its top left,
+  // or with kNoTexture the window.
+  void DrawOn(TextureId target);
 
   Size OutputSize() const;
   void Clear(Color color);
   void Draw(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
-            const std::optional<Rect>& clip);
+            const std::optional<Rect>& clip, Mix mix = Mix::Over);
   // Waits until all is drawn.
   void Finish();
   // What has been drawn so far. Call it before Present, which leaves the picture undefined.

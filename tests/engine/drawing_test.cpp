@@ -5,6 +5,7 @@
 #include "engine/render/explodable.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/text/text_layout.h"
 #include "platform/window.h"
 #include "support/world_test.h"
@@ -132,6 +133,89 @@ TEST_F(Drawing, FadesAddsAndFlashesInOneBatch) {
   EXPECT_THAT(At(-2, 0), Shows(0x80007f));
   EXPECT_THAT(At(0, 0), Shows(0xff00ff));
   EXPECT_THAT(At(2, 0), Shows(kWhite));
+}
+
+// Two squares of a unit on one bone: blue in front, over the right half of red.
+constexpr auto kPair = R"({
+  "pixelsPerUnit": 108,
+  "bones": [{ "name": "body" }],
+  "slots": [{ "name": "back", "bone": "body", "show": "fixtures/shapes/red" },
+            { "name": "front", "bone": "body", "show": "fixtures/shapes/blue", "at": [54, 0] }]
+})";
+
+TEST_F(Drawing, AFadingFigureFadesAsOnePicture) {
+  Assets().Supply("rigs/pair.json", kPair);
+  const auto figure = [&](Node& parent) -> Skeleton& {
+    Skeleton& skeleton = parent.AddChild("Pair").Add<Skeleton>();
+    skeleton.SetRig("pair");
+    return skeleton;
+  };
+  // Left of the overlap, the overlap, right of it.
+  const auto looks = [&](uint32_t red, uint32_t both, uint32_t blue, const std::string& name) {
+    EXPECT_THAT(At(-0.25f, 0), Shows(red)) << name;
+    EXPECT_THAT(At(0.25f, 0), Shows(both)) << name;
+    EXPECT_THAT(At(0.75f, 0), Shows(blue)) << name;
+  };
+  Put("red", {-3, 0});
+  Put("blue", {3, 0}).sortingOrder = 1;
+
+  Skeleton& pair = figure(world.Scene());
+  EXPECT_EQ(Shoot(), 1);
+  looks(kRed, kBlue, kBlue, "opaque");
+
+  pair.color.a = 0.5f;
+  EXPECT_LE(Shoot(), 5);
+  looks(0x800000, 0x000080, 0x000080, "half faded");
+  EXPECT_THAT(At(-3, 0), Shows(kRed));
+  EXPECT_THAT(At(3, 0), Shows(kBlue));
+
+  // A crowd, between sprites: after the first few, the pictures come from the page, in one batch with them.
+  std::vector<Node*> crowd;
+  for (int i = 0; i < 8; ++i) {
+    Skeleton& member = figure(world.Scene());
+    member.color.a = 0.5f;
+    member.node->SetPosition({-8 + 2.2f * i, 3});
+    member.sortingOrder = i;
+    Put("red", {-8 + 2.2f * i, 4.2f}).sortingOrder = i;
+    crowd.push_back(member.node);
+  }
+  EXPECT_LE(Shoot(), 12);
+  for (const Node* member : crowd) {
+    const float x = member->Position().x;
+    EXPECT_THAT(At(x - 0.25f, 3), Shows(0x800000)) << x;
+    EXPECT_THAT(At(x + 0.25f, 3), Shows(0x000080)) << x;
+  }
+  for (Node* member : crowd) member->SetActive(false);
+
+  // Larger than the room off the window, it is put together smaller; far larger, its pieces fade one by one.
+  pair.color.a = 1;
+  pair.node->SetOpacity(0.25f);
+  for (const float scale : {30.f, 80.f}) {
+    pair.node->SetScale(scale);
+    Shoot();
+    EXPECT_THAT(At(-1, 2), Shows(0x400000)) << scale;
+    EXPECT_THAT(At(-3, 0), Shows(kRed)) << scale;
+    if (scale < 50) EXPECT_THAT(At(1, 2), Shows(0x000040));
+  }
+
+  pair.node->SetOpacity(0.5f);
+  pair.node->SetScale(1);
+  pair.Flash(100);
+  Shoot();
+  looks(0x808080, 0x808080, 0x808080, "flashing");
+  pair.node->SetActive(false);
+
+  Node& canvas = world.Scene().AddChild("Canvas");
+  Skeleton& onCanvas = figure(canvas);
+  onCanvas.node->SetScale(1 / 108.f);
+  canvas.SetOpacity(0.5f);
+  canvas.Add<Sketch>().draw = [&](Painter& painter) {
+    painter.PushClip({{-9, -9}, {0.5f, 9}}, {});
+    onCanvas.Draw(painter);
+    painter.PopClip();
+  };
+  Shoot();
+  looks(0x800000, 0x000080, kBlack, "on a canvas, clipped");
 }
 
 TEST_F(Drawing, WhiteOnWhiteLeavesNoFringeAtAnySize) {

@@ -19,9 +19,10 @@ void Graphics::Record() {
 }
 
 int Graphics::Submit() {
+  const int layers = painter.SubmitLayers();
   const Ref<Camera> camera = MainCamera();
   gpu.Clear(camera ? camera->background : palette::kInk);
-  return painter.Submit();
+  return layers + painter.Submit();
 }
 
 }  // namespace nine

@@ -19,7 +19,9 @@ constexpr float kUnseenGap = 0.25f;  // Pixels. It lets rounding pass, and uncov
 // Of the window. Above it, plain colour is worth a batch of its own, which reads no texture.
 constexpr float kLargeFill = 0.25f;
 constexpr float kFaintBelow = 0.8f;
-constexpr float kMostTiles = 20'000;  // A guard against a tile size of nearly nothing.
+constexpr float kMostTiles = 20'000;       // A guard against a tile size of nearly nothing.
+constexpr size_t kStraightFromCanvas = 4;  // Pictures that fade as one, in a frame.
+constexpr float kLeastShrink = 0.2f;  // Of a picture that fades as one. Any smaller fades piece by piece.
 
 Pixel Premultiplied(Color color, Blend blend) {
   const float alpha = Clamp01(color.a) * 255;
@@ -27,8 +29,6 @@ Pixel Premultiplied(Color color, Blend blend) {
   return {channel(color.r), channel(color.g), channel(color.b),
           blend == Blend::Additive ? uint8_t(0) : channel(1)};
 }
-
-bool IsFaint(const Paint& paint) { return paint.color.a < kFaintBelow; }
 
 Pixel operator*(Pixel a, Pixel b) {
   const auto product = [](int x, int y) { return uint8_t((x * y + 127) / 255); };
@@ -176,10 +176,11 @@ void Painter::DrawMesh(Sprite sprite, std::span<const MeshPoint> points, std::sp
   const auto addMesh = [&](const Patch& patch, Pixel color) {
     const int first = Join(patch.texture);
     for (const MeshPoint& point : points) {
-      vertices.push_back({toWindow.Point(point.position), color * Premultiplied(point.color, Blend::Normal),
-                          patch.Uv(glm::clamp(point.uv, 0.f, 1.f))});
+      pass->vertices.push_back({toWindow.Point(point.position),
+                                color * Premultiplied(point.color, Blend::Normal),
+                                patch.Uv(glm::clamp(point.uv, 0.f, 1.f))});
     }
-    for (const int index : triangles) indices.push_back(first + index);
+    for (const int index : triangles) pass->indices.push_back(first + index);
     Extend();
   };
   if (!sprite) return addMesh(textures.White(), Premultiplied(paint.color, paint.blend));
@@ -221,42 +222,189 @@ void Painter::PopClip() {
   clipChanged = true;
 }
 
+void Painter::Pass::Clear() {
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+}
+
 void Painter::Begin() {
   windowSize = gpu.OutputSize();
   view = {};
   clips.clear();
-  vertices.clear();
-  indices.clear();
-  batches.clear();
+  window.Clear();
+  layers.Clear();
+  pass = &window;
+  layer.reset();
+  room = nullptr;
+  slots.clear();
+  copyToPage = false;
+  shelfX = shelfY = shelfHeight = 0;
   covered = false;
 }
 
 void Painter::DrawBeneath(const std::function<void()>& draw) {
   if (covered) return;
-  const std::vector<Batch> above = std::exchange(batches, {});
+  const std::vector<Batch> above = std::exchange(window.batches, {});
   draw();
-  batches.insert(batches.end(), above.begin(), above.end());
+  window.batches.insert(window.batches.end(), above.begin(), above.end());
+}
+
+bool Painter::IsFaint(const Paint& paint) const {
+  return paint.color.a * (layer ? layer->opacity : 1) < kFaintBelow;
+}
+
+void Painter::BeginLayer(float opacity) {
+  if (layer) return;
+  layer = Layer{Clamp01(opacity), layers.vertices.size(), layers.indices.size()};
+  pass = &layers;
+}
+
+void Painter::EndLayer() {
+  if (!layer) return;
+  const Layer drawn = *std::exchange(layer, std::nullopt);
+  pass = &window;
+  if (drawn.firstVertex == layers.vertices.size()) return;
+
+  Rect bounds{layers.vertices[drawn.firstVertex].position, layers.vertices[drawn.firstVertex].position};
+  for (size_t i = drawn.firstVertex; i < layers.vertices.size(); ++i)
+    bounds = bounds.Including(layers.vertices[i].position);
+  // Whole pixels, so that the picture is copied texel for texel and stays as sharp as its pieces.
+  const Rect area{glm::floor(bounds.min), glm::ceil(bounds.max)};
+  if (!room) room = &textures.Layers(false);
+  // One that does not fit is put together smaller and enlarged again: softer while it fades, but whole.
+  const Vec2 fits = (Vec2(room->size) - 2.f) / area.Extent();
+  for (float shrink = std::min({1.f, fits.x, fits.y}); shrink >= kLeastShrink; shrink /= 2) {
+    // A texel of clear space all round, which filtering may reach.
+    if (const std::optional<Size> slot = PlaceInRoom(Size(glm::ceil(area.Extent() * shrink)) + 2))
+      return Composite(drawn, area, *slot + 1, shrink);
+  }
+  FadePieces(drawn);
+}
+
+// Finds room for a slot of `size` among those taken this frame, row by row.
+std::optional<Size> Painter::PlaceInRoom(Size size) {
+  const bool wraps = shelfX + size.x > room->size.x;
+  const Size corner = wraps ? Size(0, shelfY + shelfHeight) : Size(shelfX, shelfY);
+  if (corner.x + size.x > room->size.x || corner.y + size.y > room->size.y) return std::nullopt;
+  if (wraps) shelfHeight = 0;
+  shelfX = corner.x + size.x;
+  shelfY = corner.y;
+  shelfHeight = std::max(shelfHeight, size.y);
+  slots.push_back({Vec2(corner), Vec2(corner + size)});
+  return corner;
+}
+
+// Moves the pieces into their slot on the canvas, and puts the picture that they make into the frame.
+void Painter::Composite(const Layer& drawn, const Rect& area, Size slot, float shrink) {
+  for (size_t i = drawn.firstVertex; i < layers.vertices.size(); ++i) {
+    Vec2& position = layers.vertices[i].position;
+    position = Vec2(slot) + (position - area.min) * shrink;
+  }
+
+  const uint8_t alpha = uint8_t(std::lround(drawn.opacity * 255));
+  const Pixel color{alpha, alpha, alpha, alpha};
+  // Software OpenGL takes half a millisecond or more to draw on the page, whatever is drawn. So the first few
+  // pictures come straight from the canvas, each at the price of a batch or two, and any more from the page.
+  if (slots.size() > kStraightFromCanvas && room->page == platform::kNoTexture) room = &textures.Layers(true);
+  const bool onPage = slots.size() > kStraightFromCanvas && room->page != platform::kNoTexture;
+  copyToPage = copyToPage || onPage;
+  const Vec2 texels(onPage ? room->pageSize : room->size);
+  const Size corner = onPage ? room->corner + slot : slot;
+  const Rect uv{Vec2(corner) / texels, (Vec2(corner) + area.Extent() * shrink) / texels};
+  const int first = Join(onPage ? room->page : room->canvas);
+  window.vertices.insert(window.vertices.end(), {{area.min, color, uv.min},
+                                                 {{area.max.x, area.min.y}, color, {uv.max.x, uv.min.y}},
+                                                 {area.max, color, uv.max},
+                                                 {{area.min.x, area.max.y}, color, {uv.min.x, uv.max.y}}});
+  window.indices.insert(window.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  Extend();
+}
+
+// When there is no room for the picture: its pieces fade each by itself, in the frame.
+void Painter::FadePieces(const Layer& drawn) {
+  const uint8_t alpha = uint8_t(std::lround(drawn.opacity * 255));
+  const Pixel fade{alpha, alpha, alpha, alpha};
+  for (const Batch& batch : layers.batches) {
+    if (batch.endIndex <= drawn.firstIndex) continue;
+    const size_t firstVertex = std::max(batch.firstVertex, drawn.firstVertex);
+    const int first = Join(batch.texture);
+    const int shift = first - int(firstVertex - batch.firstVertex);
+    for (size_t i = firstVertex; i < batch.endVertex; ++i) {
+      platform::Vertex vertex = layers.vertices[i];
+      vertex.color = vertex.color * fade;
+      window.vertices.push_back(vertex);
+    }
+    for (size_t i = std::max(batch.firstIndex, drawn.firstIndex); i < batch.endIndex; ++i)
+      window.indices.push_back(layers.indices[i] + shift);
+    Extend();
+  }
+  layers.vertices.resize(drawn.firstVertex);
+  layers.indices.resize(drawn.firstIndex);
+  std::erase_if(layers.batches, [&](const Batch& batch) { return batch.firstIndex >= drawn.firstIndex; });
+  if (!layers.batches.empty()) {
+    layers.batches.back().endVertex = std::min(layers.batches.back().endVertex, drawn.firstVertex);
+    layers.batches.back().endIndex = std::min(layers.batches.back().endIndex, drawn.firstIndex);
+  }
+}
+
+// Each slot is cleared and its pieces are drawn on it. Then, if need be, the canvas is copied to the page.
+int Painter::SubmitLayers() {
+  if (slots.empty()) return 0;
+  std::vector<platform::Vertex> clear, copy;
+  std::vector<int> quads;
+  const Vec2 canvas(room->size);
+  for (const Rect& slot : slots) {
+    const int first = int(clear.size());
+    const Rect onPage{slot.min + Vec2(room->corner), slot.max + Vec2(room->corner)};
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+      const Vec2 at = slot.min + corner * slot.Extent();
+      clear.push_back({at, {0, 0, 0, 0}, {}});
+      copy.push_back({onPage.min + corner * slot.Extent(), {255, 255, 255, 255}, at / canvas});
+    }
+    quads.insert(quads.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+
+  gpu.DrawOn(room->canvas);
+  gpu.Draw(platform::kNoTexture, clear, quads, std::nullopt, platform::Mix::Replace);
+  for (const Batch& batch : layers.batches) {
+    gpu.Draw(batch.texture, std::span(layers.vertices).first(batch.endVertex).subspan(batch.firstVertex),
+             std::span(layers.indices).first(batch.endIndex).subspan(batch.firstIndex), std::nullopt);
+  }
+  if (copyToPage) {
+    gpu.DrawOn(room->page);
+    gpu.Draw(room->canvas, copy, quads, std::nullopt, platform::Mix::Replace);
+  }
+  gpu.DrawOn(platform::kNoTexture);
+  return int(layers.batches.size()) + (copyToPage ? 2 : 1);
 }
 
 int Painter::Submit() {
-  for (const Batch& batch : batches) {
-    gpu.Draw(batch.texture, std::span(vertices).first(batch.endVertex).subspan(batch.firstVertex),
-             std::span(indices).first(batch.endIndex).subspan(batch.firstIndex), batch.clip);
+  for (const Batch& batch : window.batches) {
+    gpu.Draw(batch.texture, std::span(window.vertices).first(batch.endVertex).subspan(batch.firstVertex),
+             std::span(window.indices).first(batch.endIndex).subspan(batch.firstIndex), batch.clip);
   }
-  return int(batches.size());
+  return int(window.batches.size());
 }
 
-// A triangle that is cut off counts by the share of its bounds that shows.
+// A triangle that is cut off counts by the share of its bounds that shows. The layers count at their own
+// size, twice more for clearing and copying.
 float Painter::Overdraw() const {
   float pixels = 0;
-  for (const Batch& batch : batches) {
-    for (size_t i = batch.firstIndex; i < batch.endIndex; i += 3) {
-      const auto corner = [&](size_t n) { return vertices[batch.firstVertex + indices[i + n]].position; };
-      const Rect bounds = Rect{corner(0), corner(0)}.Including(corner(1)).Including(corner(2));
-      const Rect shown = Intersection(bounds, batch.clip.value_or(Rect{{0, 0}, windowSize}));
-      if (!IsEmpty(shown)) pixels += Area(corner(0), corner(1), corner(2)) * Area(shown) / Area(bounds);
+  for (const Pass* counted : {&window, &layers}) {
+    const Rect whole = counted == &window ? Rect{{0, 0}, windowSize} : Rect{{0, 0}, Vec2(1e9f)};
+    for (const Batch& batch : counted->batches) {
+      for (size_t i = batch.firstIndex; i < batch.endIndex; i += 3) {
+        const auto corner = [&](size_t n) {
+          return counted->vertices[batch.firstVertex + counted->indices[i + n]].position;
+        };
+        const Rect bounds = Rect{corner(0), corner(0)}.Including(corner(1)).Including(corner(2));
+        const Rect shown = Intersection(bounds, batch.clip.value_or(whole));
+        if (!IsEmpty(shown)) pixels += Area(corner(0), corner(1), corner(2)) * Area(shown) / Area(bounds);
+      }
     }
   }
+  for (const Rect& slot : slots) pixels += (copyToPage ? 2 : 1) * Area(slot);
   return pixels / (windowSize.x * windowSize.y);
 }
 
@@ -282,30 +430,34 @@ void Painter::AddPicture(const Patch& patch, Rect area, Rect uv, const Transform
 void Painter::AddQuad(const Patch& patch, const Rect& area, const Rect& uv, const Transform& toWindow,
                       Pixel color) {
   const int first = Join(patch.texture);
-  vertices.insert(vertices.end(),
-                  {{toWindow.Point(area.min), color, patch.Uv(uv.min)},
-                   {toWindow.Point(Vec2(area.max.x, area.min.y)), color, patch.Uv({uv.max.x, uv.min.y})},
-                   {toWindow.Point(area.max), color, patch.Uv(uv.max)},
-                   {toWindow.Point(Vec2(area.min.x, area.max.y)), color, patch.Uv({uv.min.x, uv.max.y})}});
-  indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  pass->vertices.insert(
+      pass->vertices.end(),
+      {{toWindow.Point(area.min), color, patch.Uv(uv.min)},
+       {toWindow.Point(Vec2(area.max.x, area.min.y)), color, patch.Uv({uv.max.x, uv.min.y})},
+       {toWindow.Point(area.max), color, patch.Uv(uv.max)},
+       {toWindow.Point(Vec2(area.min.x, area.max.y)), color, patch.Uv({uv.min.x, uv.max.y})}});
+  pass->indices.insert(pass->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   Extend();
-  if (patch.opaque && color.a == 255 && clips.empty()) HideWhatIsCovered(area, toWindow);
+  if (patch.opaque && color.a == 255 && clips.empty() && pass == &window) HideWhatIsCovered(area, toWindow);
 }
 
-// Goes on with the last batch if it can. Returns the index that the next vertex will have in its batch.
+// Goes on with the last batch if it can. Returns the index that the next vertex will have in its batch. What
+// goes on the layers' canvas is never clipped there: it is clipped when it comes into the frame.
 int Painter::Join(platform::TextureId texture) {
-  if (batches.empty() || batches.back().texture != texture || clipChanged) {
-    const std::optional<Rect> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
-    batches.push_back({texture, clip, vertices.size(), indices.size()});
-    clipChanged = false;
+  std::vector<Batch>& batches = pass->batches;
+  const bool onWindow = pass == &window;
+  if (batches.empty() || batches.back().texture != texture || (onWindow && clipChanged)) {
+    const std::optional<Rect> clip = clips.empty() || !onWindow ? std::nullopt : std::optional(clips.back());
+    batches.push_back({texture, clip, pass->vertices.size(), pass->indices.size()});
+    if (onWindow) clipChanged = false;
   }
-  return int(vertices.size() - batches.back().firstVertex);
+  return int(pass->vertices.size() - batches.back().firstVertex);
 }
 
 // Takes what has been added since Join into the batch.
 void Painter::Extend() {
-  batches.back().endVertex = vertices.size();
-  batches.back().endIndex = indices.size();
+  pass->batches.back().endVertex = pass->vertices.size();
+  pass->batches.back().endIndex = pass->indices.size();
 }
 
 // If the opaque quad just added fills the window, drops all that came before it.
@@ -314,8 +466,8 @@ void Painter::HideWhatIsCovered(const Rect& area, const Transform& toWindow) {
   const Rect shown = Intersection(toWindow.Bounds(area), {{0, 0}, windowSize});
   if (!upright || shown.Width() < windowSize.x - kUnseenGap || shown.Height() < windowSize.y - kUnseenGap)
     return;
-  batches.erase(batches.begin(), batches.end() - 1);
-  batches.back().firstIndex = indices.size() - kIndicesInAQuad;
+  window.batches.erase(window.batches.begin(), window.batches.end() - 1);
+  window.batches.back().firstIndex = window.indices.size() - kIndicesInAQuad;
   covered = true;
 }
 

@@ -16,6 +16,7 @@
 namespace nine {
 
 class Textures;
+struct LayerRoom;
 struct Patch;
 
 enum class Blend { Normal, Additive };
@@ -67,6 +68,12 @@ class Painter {
   void PushClip(const Rect& area, const Transform& place);
   void PopClip();
 
+  // What is drawn from here to EndLayer fades as one flat picture, by `opacity`: where its parts overlap, the
+  // one in front hides the one behind, as it does when opaque. They are drawn opaque, off the window, and the
+  // picture then goes into the frame where EndLayer is called, within the clips of that moment. Not nested.
+  void BeginLayer(float opacity);
+  void EndLayer();
+
   // What `draw` draws goes under all there is so far. It is not called if none of it could show. Call it
   // last.
   void DrawBeneath(const std::function<void()>& draw);
@@ -77,8 +84,10 @@ class Painter {
   // The part of the view that is in the window.
   Rect Shown() const { return view.Inverse().Bounds({{0, 0}, windowSize}); }
 
-  // For Graphics: a frame is Begin, the calls above, then Submit, which returns how many batches it took.
+  // For Graphics: a frame is Begin, the calls above, then SubmitLayers, clearing the window, and Submit. Both
+  // return how many batches they took.
   void Begin();
+  int SubmitLayers();
   int Submit();
   // How many times over the triangles cover the window.
   float Overdraw() const;
@@ -93,6 +102,22 @@ class Painter {
     size_t endIndex = 0;
   };
 
+  // Triangles in batches, all for one place to draw on.
+  struct Pass {
+    std::vector<platform::Vertex> vertices;
+    std::vector<int> indices;  // Counted from their batch's first vertex.
+    std::vector<Batch> batches;
+
+    void Clear();
+  };
+
+  // One picture that fades as a whole: where its pieces begin in the layers' pass.
+  struct Layer {
+    float opacity;
+    size_t firstVertex;
+    size_t firstIndex;
+  };
+
   template <class Shape>
   void Layers(Sprite sprite, float magnification, const Paint& paint, Shape shape);
   void AddQuad(const Patch& patch, const Rect& area, const Rect& uv, const Transform& toWindow,
@@ -101,6 +126,10 @@ class Painter {
   int Join(platform::TextureId texture);
   void Extend();
   void HideWhatIsCovered(const Rect& area, const Transform& toWindow);
+  bool IsFaint(const Paint& paint) const;
+  std::optional<Size> PlaceInRoom(Size size);
+  void Composite(const Layer& layer, const Rect& area, Size slot, float shrink);
+  void FadePieces(const Layer& layer);
 
   platform::Gpu& gpu;
   Textures& textures;
@@ -109,9 +138,17 @@ class Painter {
   std::vector<Rect> clips;  // In window pixels.
   bool clipChanged = false;
   bool covered = false;  // Something opaque fills the window.
-  std::vector<platform::Vertex> vertices;
-  std::vector<int> indices;  // Counted from their batch's first vertex.
-  std::vector<Batch> batches;
+  Pass window;           // Drawn last, on the window.
+  Pass layers;           // Drawn first, on the layers' canvas.
+  Pass* pass = &window;
+  std::optional<Layer> layer;  // Between BeginLayer and EndLayer.
+  const LayerRoom* room = nullptr;
+  std::vector<Rect> slots;  // Taken on the canvas this frame, in its texels.
+  bool copyToPage = false;  // Some picture is drawn from the room on the page.
+  // Slots go in rows, left to right: the row being filled, and how far along it is.
+  int shelfX = 0;
+  int shelfY = 0;
+  int shelfHeight = 0;
 };
 
 }  // namespace nine

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include <stb_rect_pack.h>
 
@@ -33,6 +34,10 @@ constexpr float kLargestGlyph = 320;  // Pixels to the em.
 
 constexpr std::chrono::microseconds kLoadingTime(1500);
 
+// Enough for a dozen figures, or one that fills the height of a window of 720. A larger one is put together
+// smaller.
+constexpr Size kLayerRoom{1024, 1024};
+
 // Copies `image` with one more texel all round, so that filtering never reaches a neighbour on the page.
 void Pad(const Image& image, bool clear, Image& padded) {
   padded.Reset(image.size + 2);
@@ -56,7 +61,8 @@ bool IsOpaque(const Image& image) {
 }  // namespace
 
 struct Textures::Page {
-  Page(platform::Gpu& gpu, Size size) : size(size), texture(gpu.CreateTexture(size)) { Empty(); }
+  // Drawable, so that a room on it can take a picture put together on the GPU.
+  Page(platform::Gpu& gpu, Size size) : size(size), texture(gpu.CreateTexture(size, true)) { Empty(); }
 
   void Empty() {
     stbrp_init_target(&packer, size.x, size.y, skyline.data(), int(skyline.size()));
@@ -139,13 +145,34 @@ Patch Textures::White() {
   return *white;
 }
 
+const LayerRoom& Textures::Layers(bool onPage) {
+  if (layers.canvas == platform::kNoTexture) layers = {gpu.CreateTexture(kLayerRoom, true), kLayerRoom};
+  if (!onPage || std::exchange(askedForRoom, true)) return layers;
+  if (pages.empty()) pages.push_back(std::make_unique<Page>(gpu, kSmallPage));
+  // With a texel to spare all round, which filtering may reach.
+  if (const std::optional<Room> room = pages[0]->Reserve(kLayerRoom + 2)) {
+    layers.page = room->texture;
+    layers.corner = room->corner + 1;
+    layers.pageSize = room->textureSize;
+  }
+  return layers;
+}
+
 bool Textures::HasMainPage() const { return !pages.empty() && pages[0]->size == kMainPage; }
 
 void Textures::Release() {
   const bool hasMainPage = HasMainPage();
   pages.resize(hasMainPage ? 1 : 0);
-  gpu.ReleaseTextures(hasMainPage ? std::optional(pages[0]->texture) : std::nullopt);
-  if (!hasMainPage) pages.push_back(std::make_unique<Page>(gpu, kMainPage));
+  std::vector<platform::TextureId> kept;
+  if (hasMainPage) kept.push_back(pages[0]->texture);
+  if (layers.canvas != platform::kNoTexture) kept.push_back(layers.canvas);
+  gpu.ReleaseTextures(kept);
+  layers.page = platform::kNoTexture;
+  askedForRoom = false;
+  if (!hasMainPage) {
+    pages.push_back(std::make_unique<Page>(gpu, kMainPage));
+    Layers(false);  // Made here, behind the curtain, since a texture made in play is felt.
+  }
   pages[0]->Empty();
   sprites.clear();
   glyphs.clear();

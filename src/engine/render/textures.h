@@ -34,6 +34,17 @@ struct GlyphPatch {
   Rect area;  // In ems, around the pen.
 };
 
+// Where a picture that must fade as one is put together: drawn on `canvas`, and drawn into the frame from
+// there or, once a room on a shared page is asked for, copied to the same place in it first, so that drawing
+// it from the page goes in one batch with the sprites around it.
+struct LayerRoom {
+  platform::TextureId canvas = platform::kNoTexture;
+  Size size;                                        // Of the canvas, and of the room.
+  platform::TextureId page = platform::kNoTexture;  // None until asked for, or if there was no space.
+  Size corner;                                      // Of the room on the page, in texels.
+  Size pageSize;                                    // Texels.
+};
+
 enum class Loading {
   Complete,  // Every frame has all it needs, however long that takes. For pictures.
   // When a frame has spent a moment on loading, the rest waits for the next: meanwhile another size stands
@@ -53,6 +64,8 @@ class Textures {
   const Patch* Of(Sprite sprite, float magnification, bool silhouette, bool faint);
   const GlyphPatch* Of(char32_t letter, float pixelsPerEm, float outline, bool faint);
   Patch White();
+  // The room on the page is taken on the first page when first asked for after Release.
+  const LayerRoom& Layers(bool onPage);
 
   // Only between frames.
   void Release();
@@ -91,6 +104,8 @@ class Textures {
       sprites;                                      // By SpriteData::id, and silhouette or not.
   std::unordered_map<uint64_t, GlyphSizes> glyphs;  // By letter and outline.
   std::optional<Patch> white;
+  LayerRoom layers;           // Its canvas is kept, like the main page.
+  bool askedForRoom = false;  // Since Release.
   // Used again for each picture: touching fresh memory takes longer than unpacking into it.
   platform::Image unpacked;
   platform::Image padded;

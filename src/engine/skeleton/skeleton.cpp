@@ -175,13 +175,18 @@ std::span<const Piece> Skeleton::Pieces() {
   return body->pieces;
 }
 
+// A figure that fades does so as one picture, or its limbs would show through each other.
 void Skeleton::Draw(Painter& painter) {
   const Color tint = Faded(color);
   if (tint.a <= 0) return;
+  const bool fading = tint.a < 1;
+  if (fading) painter.BeginLayer(tint.a);
   const Transform place = PixelsToWorld();
   for (const Piece& piece : Pieces()) {
-    painter.Draw(piece.sprite, place * piece.place, {.color = tint * piece.color, .flash = flash});
+    painter.Draw(piece.sprite, place * piece.place,
+                 {.color = tint.WithAlpha(1) * piece.color, .flash = flash});
   }
+  if (fading) painter.EndLayer();
 }
 
 }  // namespace nine
