@@ -80,6 +80,11 @@ Window::~Window() {
 
 bool Window::Minimised() const { return SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED; }
 
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode;
+  return SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 // SDL expects straight alpha, but premultiplied does no harm to a picture whose only soft edge is dark ink.
 void Window::SetIcon(Image icon) {
   SDL_Surface* surface =

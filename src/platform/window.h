@@ -33,6 +33,8 @@ class Window {
   // An offscreen window has no display to keep pace with, so it is drawn without vsync.
   bool Offscreen() const { return offscreen; }
   bool Minimised() const;
+  // Of the display that the window is on, in frames a second; 0 where the display does not say.
+  int RefreshRate() const;
   Size PixelSize() const;
   void SetIcon(Image icon);
 

@@ -9,6 +9,8 @@
 #include "app/game.h"
 #include "engine/camera/view.h"
 #include "engine/render/renderer.h"
+#include "engine/time/clock.h"
+#include "engine/time/wait.h"
 #include "engine/ui/button.h"
 #include "engine/ui/survey.h"
 #include "engine/ui/text_field.h"
@@ -45,6 +47,7 @@ class Visitor final : public Component {
   int clicks = 0;
   std::string typed;
   int framesWhileMinimised = -1;
+  double gameSecondsWhileMinimised = -1;
 
  private:
   void OnStart() override {
@@ -71,8 +74,10 @@ class Visitor final : public Component {
     Xdotool("windowunmap %1");  // What a window manager does to minimise it.
     co_await Until([this] { return window.Minimised(); });
     const Ref<DrawCounter> counter = &node->Add<DrawCounter>();
-    co_await Seconds(0.3f);
+    const double gameTimeThen = Time().Now();
+    co_await RealSeconds(0.3f);
     framesWhileMinimised = counter->frames;
+    gameSecondsWhileMinimised = Time().Now() - gameTimeThen;
     game.Feed(QuitEvent{});
   }
 
@@ -80,7 +85,7 @@ class Visitor final : public Component {
   platform::Window& window;
 };
 
-TEST(RealWindow, AnswersClicksAndTypingAfterBeingResizedAndRestsWhileMinimised) {
+TEST(RealWindow, AnswersClicksAndTypingAfterBeingResizedAndRestsAndWaitsWhileMinimised) {
   platform::Window window({.title = kTitle, .size = {800, 450}});
   Game game({.windowSize = window.PixelSize(), .assetFolders = {platform::ProgramFolder() + "/test-assets"}});
   ASSERT_TRUE(game.Open("Gallery"));
@@ -91,6 +96,7 @@ TEST(RealWindow, AnswersClicksAndTypingAfterBeingResizedAndRestsWhileMinimised) 
   EXPECT_EQ(visitor->clicks, 1);
   EXPECT_EQ(visitor->typed, "Zip");
   EXPECT_EQ(visitor->framesWhileMinimised, 0);
+  EXPECT_EQ(visitor->gameSecondsWhileMinimised, 0);
 }
 
 }  // namespace

@@ -39,11 +39,14 @@ class Clock {
 
   // Holds game time still without touching the scale, which belongs to the game.
   void SetFrozen(bool value) { frozen = value; }
+  // Holds it still while nobody can see the game, as a phone does with an app in the background. Apart from
+  // SetFrozen, so that either can end without ending the other.
+  void SetAway(bool value) { away = value; }
 
   void Advance(float realSeconds) {
     ++frame;
     realDelta = realSeconds;
-    delta = frozen ? 0 : realSeconds * scale;
+    delta = frozen || away ? 0 : realSeconds * scale;
     realNow += realDelta;
     now += delta;
   }
@@ -57,6 +60,7 @@ class Clock {
   float scale = 1;
   int64_t frame = 0;
   bool frozen = false;
+  bool away = false;
 };
 
 // The clock of this run.
