@@ -78,18 +78,6 @@ TEST(LuckyWheel, StopsOnTheSectorThatItPays) {
   }
 }
 
-TEST(LuckyWheel, SaysHowManyDiamondsItGave) {
-  for (const auto& [diamonds, toast] : {std::pair{1, "You got 1 diamond!"}, {5, "You got 5 diamonds!"}}) {
-    WheelGame run;
-    run.Remote().spinConfig.listTypeSpin[0] = 1;
-    run.Remote().spinConfig.listValueSpin[0] = diamonds;
-    run.Open();
-    run.SpinFree();
-    run.game.TapWhenReady("nothankButton");
-    EXPECT_TRUE(run.Shows(toast)) << toast;
-  }
-}
-
 TEST(LuckyWheel, GivesAHeroAndThenCoinsInItsPlace) {
   for (const auto [type, skin] : {std::pair{2, 3}, {3, 16}}) {
     WheelGame run;

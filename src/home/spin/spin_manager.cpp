@@ -281,8 +281,7 @@ void SpinManager::PayTogether(int multiplier) {
     GiveCoins(amount);
   } else if (prize.type == SpinPrizeType::Diamonds) {
     GameData::I().AddDiamond(amount);
-    ToastMgr::Show(
-        fmt::format("You got {} diamond{}{}", amount, amount == 1 ? "" : "s", multiplier == 1 ? "!" : ""));
+    ToastMgr::Show(fmt::format("You got {} diamonds{}", amount, multiplier == 1 ? "!" : ""));
   } else if (prize.IsSkin()) {
     GameData::I().UnlockSkin(prize.SkinId());
     GameData::I().SetSkinSelectedID(prize.SkinId());
