@@ -114,6 +114,16 @@ void Gpu::Finish() {
   SDL_RenderReadPixels(renderer, &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
+void Gpu::Prime() {
+  const TextureId texture = CreateTexture({1, 1});
+  constexpr Vertex kNothing[3] = {};
+  constexpr int kTriangle[] = {0, 1, 2};
+  Draw(texture, kNothing, kTriangle, std::nullopt);
+  SDL_RenderFlush(renderer);
+  SDL_DestroyTexture(textures.at(texture));
+  textures.erase(texture);
+}
+
 Image Gpu::ReadPixels() {
   Image image(OutputSize());
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),

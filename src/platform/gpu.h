@@ -53,6 +53,9 @@ class Gpu {
             const std::optional<Rect>& clip, Mix mix = Mix::Over);
   // Waits until all is drawn.
   void Finish();
+  // Draws nothing, the way that nearly everything is drawn. A driver that prepares its shaders at their first
+  // use does so now, and the caller can give other threads work for that while.
+  void Prime();
   // What has been drawn so far. Call it before Present, which leaves the picture undefined.
   Image ReadPixels();
   void Present();

@@ -35,14 +35,14 @@ SDL_Joystick* Controller(int index) {
 
 }  // namespace
 
-Rumble::Rumble() : available(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {}
-
 Rumble::~Rumble() {
-  if (available) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  if (available.value_or(false)) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 void Rumble::Play(Haptic haptic) {
-  if (!available || size_t(haptic) >= std::size(kPulses)) return;
+  // Looking for controllers takes a few milliseconds, which the first frame is better off without.
+  if (!available) available = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+  if (!*available || size_t(haptic) >= std::size(kPulses)) return;
   const Pulse& pulse = kPulses[size_t(haptic)];
   for (int index = 0; index < SDL_NumJoysticks(); ++index) {
     SDL_Joystick* controller = Controller(index);

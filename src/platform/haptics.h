@@ -1,6 +1,8 @@
 // Short buzzes that the player feels, on any game controller that can rumble.
 #pragma once
 
+#include <optional>
+
 namespace nine::platform {
 
 enum class Haptic {
@@ -25,7 +27,7 @@ class HapticDevice {
 // Shakes every controller that is plugged in at the time, and does nothing when there is none.
 class Rumble final : public HapticDevice {
  public:
-  Rumble();
+  Rumble() = default;
   ~Rumble() override;
   Rumble(const Rumble&) = delete;
   Rumble& operator=(const Rumble&) = delete;
@@ -33,7 +35,7 @@ class Rumble final : public HapticDevice {
   void Play(Haptic haptic) override;
 
  private:
-  bool available;
+  std::optional<bool> available;  // Unknown until first asked.
 };
 
 }  // namespace nine::platform

@@ -339,6 +339,26 @@ TEST_F(Drawing, ACrowdWithLabelsIsOneBatchAlsoAfterASceneChange) {
   }
 }
 
+// A scene's first frame unpacks its pictures side by side; any later one loads them one at a time.
+TEST_F(Drawing, TheFirstFrameOfASceneShowsWhatLoadingOneByOneWould) {
+  Put("blue", {-8, -4});
+  Shoot();
+  float x = -7;
+  for (const float scale : {0.05f, 0.3f, 1.f, 3.f, 216.f}) {
+    for (const char* shape : {"red", "disc", "post", "comb"}) Put(shape, {x, 2}).node->SetScale(scale / 4);
+    Put("disc", {x, -2}).Flash(100);
+    x += 3;
+  }
+  Shoot();
+  const platform::Image oneByOne = picture;
+  graphics.StartAfresh();
+  Shoot();
+  const auto alike = [](Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+  };
+  EXPECT_TRUE(std::ranges::equal(oneByOne.pixels, picture.pixels, alike));
+}
+
 TEST_F(Drawing, OnlyAnOpaqueCoverOfTheWholeWindowSavesDrawingWhatIsUnderIt) {
   Put("red").node->SetScale(100);
   const auto layersUnder = [&](Color color, float turn, float clip) {

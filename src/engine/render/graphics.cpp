@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <utility>
+
 #include "engine/camera/camera.h"
 #include "engine/data/palette.h"
 #include "engine/render/stage.h"
@@ -14,6 +16,17 @@ Graphics::Graphics(platform::Gpu& gpu, Loading loading) : gpu(gpu), textures(gpu
 void Graphics::Record() {
   textures.BeginFrame();
   SetWindowSize(gpu.OutputSize());
+  if (textures.FirstFrame()) {
+    // The first frame of a scene loads every picture that it shows, which is quicker all at once: so it is
+    // drawn twice, first only to learn which they are. The very first also has shaders to prepare, which
+    // can be done while the pictures unpack.
+    textures.BeginListing();
+    painter.Begin();
+    PerRun<Stage>().Draw(painter);
+    textures.LoadListed([&] {
+      if (!std::exchange(primed, true)) gpu.Prime();
+    });
+  }
   painter.Begin();
   PerRun<Stage>().Draw(painter);
 }

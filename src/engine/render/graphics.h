@@ -36,6 +36,7 @@ class Graphics final : public Object {
   platform::Gpu& gpu;
   Textures textures;
   Painter painter{gpu, textures};
+  bool primed = false;
 };
 
 }  // namespace nine

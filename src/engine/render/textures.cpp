@@ -2,6 +2,9 @@
 
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include <stb_rect_pack.h>
@@ -33,6 +36,8 @@ constexpr float kGlyphSizesPerDoubling = 4;
 constexpr float kLargestGlyph = 320;  // Pixels to the em.
 
 constexpr std::chrono::microseconds kLoadingTime(1500);
+constexpr size_t kMostUnpackers = 8;
+constexpr int64_t kMostUnpackedAhead = 32 << 20;  // Bytes.
 
 // Enough for a dozen figures, or one that fills the height of a window of 720. A larger one is put together
 // smaller.
@@ -125,8 +130,15 @@ const Patch* Textures::Of(Sprite sprite, float magnification, bool silhouette, b
   if (data.id >= sprites.size()) sprites.resize(data.id + 1);
   std::unique_ptr<SpriteSizes>& sizes = sprites[data.id][silhouette];
   if (!sizes) sizes = std::make_unique<SpriteSizes>();
-  return Choose(*sizes, (closeUp ? 0 : kHalvings + 1) + halvings, faint,
-                [&] { return Load(data, closeUp, silhouette, halvings); });
+  const int wanted = (closeUp ? 0 : kHalvings + 1) + halvings;
+  const Wanted picture{&data, closeUp, silhouette, halvings, &(*sizes)[wanted]};
+  if (listing && !*picture.size) {
+    static const Patch kStandIn;
+    if (std::ranges::none_of(listed, [&](const Wanted& other) { return other.size == picture.size; }))
+      listed.push_back(picture);
+    return &kStandIn;
+  }
+  return Choose(*sizes, wanted, faint, [&] { return Load(picture); });
 }
 
 // Letters are drawn at a few sizes only, so that text which grows does not make new ones every frame.
@@ -179,23 +191,77 @@ void Textures::Release() {
   white.reset();
 }
 
-Patch Textures::Load(const SpriteData& data, bool closeUp, bool silhouette, int halvings) {
-  unpacked = data.LoadImage(closeUp, std::move(unpacked));
-  const Vec2 texels = Vec2(unpacked.size) / float(1 << halvings);
+// Touches nothing but its arguments, so that pictures can be unpacked side by side.
+void Textures::Unpack(const Wanted& wanted, Image& scratch, Unpacked& out) {
+  scratch = wanted.data->LoadImage(wanted.closeUp, std::move(scratch));
+  out.texels = Vec2(scratch.size) / float(1 << wanted.halvings);
   Image halved;
-  for (int i = 0; i < halvings; ++i) halved = (i == 0 ? unpacked : halved).Halved();
-  Image& image = halvings > 0 ? halved : unpacked;
-  if (silhouette) {
+  for (int i = 0; i < wanted.halvings; ++i) halved = (i == 0 ? scratch : halved).Halved();
+  Image& image = wanted.halvings > 0 ? halved : scratch;
+  if (wanted.silhouette) {
     for (Pixel& pixel : image.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
   }
+  out.soft = !wanted.data->cropped;
+  out.opaque = !out.soft && IsOpaque(image);
+  Pad(image, out.soft, out.padded);
+}
 
-  // Halving rounds up, which leaves part of a texel over at the right and the bottom.
-  Patch patch = Place(image, !data.cropped);
-  const Vec2 used = texels / patch.texels;
-  patch.uvOrigin = patch.Uv({0, 1 - used.y});
-  patch.uvExtent *= used;
-  patch.texels = texels;
-  return patch;
+Patch Textures::Load(const Wanted& wanted) {
+  Unpack(wanted, unpacked, ready);
+  return Place(ready);
+}
+
+void Textures::LoadListed(const std::function<void()>& meanwhile) {
+  listing = false;
+  // Unpacking is nearly all the work, and each picture's is its own, so the cores share it, while this thread
+  // puts each picture on its page as soon as it is ready. The largest go first: they take longest, and pack
+  // better. Only so much is unpacked ahead of the pages, so that memory stays as it was.
+  const auto bytes = [](const Wanted& wanted) {
+    const atlas::Picture& picture = wanted.closeUp ? wanted.data->closeUp : wanted.data->normal;
+    return int64_t(picture.width) * picture.height * int64_t(sizeof(Pixel));
+  };
+  std::ranges::sort(listed, std::greater(), bytes);
+  std::vector<Unpacked> pictures(listed.size());
+  std::vector<bool> unpacked(listed.size());
+  size_t next = 0, placed = 0;
+  int64_t ahead = 0;  // Bytes unpacked or being unpacked, and not yet placed.
+  std::mutex mutex;
+  std::condition_variable changed;
+  const auto unpack = [&] {
+    Image scratch;
+    std::unique_lock lock(mutex);
+    for (;;) {
+      // The picture that is wanted next always goes ahead, however large.
+      changed.wait(lock,
+                   [&] { return next == listed.size() || next == placed || ahead < kMostUnpackedAhead; });
+      if (next == listed.size()) return;
+      const size_t i = next++;
+      ahead += bytes(listed[i]);
+      lock.unlock();
+      Unpack(listed[i], scratch, pictures[i]);
+      lock.lock();
+      unpacked[i] = true;
+      changed.notify_all();
+    }
+  };
+  {
+    std::vector<std::jthread> unpackers;
+    const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostUnpackers);
+    for (size_t i = 0; i < std::min(count, listed.size()); ++i) unpackers.emplace_back(unpack);
+    if (meanwhile) meanwhile();
+    for (size_t i = 0; i < listed.size(); ++i) {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return unpacked[i]; });
+      lock.unlock();
+      *listed[i].size = Place(pictures[i]);
+      pictures[i] = {};
+      lock.lock();
+      ahead -= bytes(listed[i]);
+      placed = i + 1;
+      changed.notify_all();
+    }
+  }
+  listed.clear();
 }
 
 GlyphPatch Textures::Load(char32_t letter, int pixelsPerEm, float outline) {
@@ -206,18 +272,32 @@ GlyphPatch Textures::Load(char32_t letter, int pixelsPerEm, float outline) {
   return {Place(image, true), {pixels.min / float(pixelsPerEm), pixels.max / float(pixelsPerEm)}};
 }
 
+Patch Textures::Place(const Unpacked& sprite) {
+  // Halving rounds up, which leaves part of a texel over at the right and the bottom.
+  Patch patch = Put(sprite.padded, sprite.soft, sprite.opaque);
+  const Vec2 used = sprite.texels / patch.texels;
+  patch.uvOrigin = patch.Uv({0, 1 - used.y});
+  patch.uvExtent *= used;
+  patch.texels = sprite.texels;
+  return patch;
+}
+
 Patch Textures::Place(const Image& image, bool soft) {
-  Pad(image, soft, padded);
+  Pad(image, soft, ready.padded);
+  return Put(ready.padded, soft, !soft && IsOpaque(image));
+}
+
+Patch Textures::Put(const Image& padded, bool soft, bool opaque) {
   const auto [texture, whole, corner] = FindRoom(padded.size);
   gpu.Upload(texture, corner, padded);
 
-  const Vec2 texels = image.size;
+  const Vec2 texels = padded.size - 2;
   return {.texture = texture,
           .uvOrigin = (Vec2(corner + 1) + Vec2(0, texels.y)) / Vec2(whole),
           .uvExtent = Vec2(texels.x, -texels.y) / Vec2(whole),
           .texels = texels,
           .soft = soft,
-          .opaque = !soft && IsOpaque(image)};
+          .opaque = opaque};
 }
 
 Textures::Room Textures::FindRoom(Size size) {

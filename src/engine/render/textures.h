@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -58,6 +59,14 @@ class Textures {
   ~Textures();
 
   void BeginFrame();
+  // Whether this is the first frame since Release, which must be complete.
+  bool FirstFrame() const { return firstFrame; }
+
+  // A frame that has much to load can say first what it lacks: between these two, Of gives stand-ins for the
+  // sprites it has not got, and LoadListed then unpacks them all at once, on every core. `meanwhile` is done
+  // on this thread while they start.
+  void BeginListing() { listing = true; }
+  void LoadListed(const std::function<void()>& meanwhile = {});
 
   // `magnification` is window pixels to an SVG pixel. A silhouette is the sprite in plain white.
   // These give null only for something `faint` that has to wait.
@@ -84,13 +93,30 @@ class Textures {
   using SpriteSizes = std::array<std::optional<Patch>, 2 * (kHalvings + 1)>;  // The close-up's, then its own.
   using GlyphSizes = std::array<std::optional<GlyphPatch>, kGlyphSizes>;
   using Clock = std::chrono::steady_clock;
+  // A sprite's picture at one size, unpacked and padded, ready to go on a page.
+  struct Unpacked {
+    platform::Image padded;
+    Vec2 texels;  // Of the picture itself, which halving may have rounded up.
+    bool soft = false;
+    bool opaque = false;
+  };
+  struct Wanted {
+    const SpriteData* data;
+    bool closeUp;
+    bool silhouette;
+    int halvings;
+    std::optional<Patch>* size;
+  };
 
   template <class T, size_t N>
   const T* Choose(std::array<std::optional<T>, N>& sizes, int wanted, bool faint, const auto& load);
 
-  Patch Load(const SpriteData& data, bool closeUp, bool silhouette, int halvings);
+  static void Unpack(const Wanted& wanted, platform::Image& scratch, Unpacked& out);
+  Patch Load(const Wanted& wanted);
   GlyphPatch Load(char32_t letter, int pixelsPerEm, float outline);
+  Patch Place(const Unpacked& sprite);
   Patch Place(const platform::Image& image, bool soft);
+  Patch Put(const platform::Image& padded, bool soft, bool opaque);
   Room FindRoom(Size size);
   bool HasMainPage() const;
 
@@ -106,9 +132,11 @@ class Textures {
   std::optional<Patch> white;
   LayerRoom layers;           // Its canvas is kept, like the main page.
   bool askedForRoom = false;  // Since Release.
+  bool listing = false;
+  std::vector<Wanted> listed;
   // Used again for each picture: touching fresh memory takes longer than unpacking into it.
   platform::Image unpacked;
-  platform::Image padded;
+  Unpacked ready;
 };
 
 }  // namespace nine
