@@ -30,11 +30,18 @@ void Stage::OnFrameEnd() {
   }
 }
 
+// There are few overlays, so walking up once and matching each node against them all is cheaper than looking
+// through the components of every node above.
+bool Stage::IsOnOverlay(const Node& node) const {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    const auto isHere = [above](const Ref<Overlay>& overlay) { return overlay && overlay->node == above; };
+    if (std::ranges::any_of(overlays, isHere)) return true;
+  }
+  return false;
+}
+
 bool Stage::IsInView(const Renderer& renderer, const Rect& view) const {
-  const auto claims = [&](const Ref<Overlay>& overlay) {
-    return overlay && renderer.node->IsWithin(*overlay->node);
-  };
-  return renderer.IsRunning() && std::ranges::none_of(overlays, claims) && renderer.Bounds().Overlaps(view);
+  return renderer.IsRunning() && !IsOnOverlay(*renderer.node) && renderer.Bounds().Overlaps(view);
 }
 
 void Stage::DrawWorld(Painter& painter) {

@@ -15,6 +15,9 @@ class Stage final : public System {
 
   void Draw(Painter& painter);
 
+  // Whether an overlay's node is this one or above it, so that the overlay draws it rather than the world.
+  bool IsOnOverlay(const Node& node) const;
+
   // Sends the visibility notices.
   void OnFrameEnd() override;
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -161,10 +163,15 @@ class Node final : public Object {
   friend class World;
   friend class SceneBuilder;
 
-  // A template of its own, so that Component need be complete only where Get is used.
+  // A template of its own, so that Component need be complete only where Get is used. A final class has no
+  // subclasses, so its exact type tells, which is much quicker than a cast that searches the class tree.
   template <class T, class Base>
   static T* Cast(Base* component) {
-    return dynamic_cast<T*>(component);
+    if constexpr (std::is_final_v<T>) {
+      return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
   }
 
   template <class T>

@@ -5,6 +5,7 @@
 #include "engine/base/guard.h"
 #include "engine/data/assets.h"
 #include "engine/render/painter.h"
+#include "engine/render/stage.h"
 #include "engine/skeleton/posture.h"
 #include "engine/skeleton/tracks.h"
 
@@ -156,7 +157,7 @@ Transform Skeleton::BonePlace(std::string_view bone) {
 }
 
 float Skeleton::UnitsPerPixel() const {
-  return !rig || node->GetAbove<Overlay>() ? 1 : 1 / rig->pixelsPerUnit;
+  return !rig || PerRun<Stage>().IsOnOverlay(*node) ? 1 : 1 / rig->pixelsPerUnit;
 }
 
 Transform Skeleton::PixelsToWorld() const {

@@ -71,7 +71,7 @@ void CharacterZombieBase::FindEnemy() {
   const Vec2 here = node->Position();
   listZombieFinded.clear();
   for (const Ref<Collider>& collider : OverlapCircle(here + kChest, kSightRadius, characterLayerMask)) {
-    const Ref<ZombieBase> zombie = collider->node->Get<ZombieBase>();
+    const Ref<ZombieBase> zombie = ZombieBase::On(*collider->node);
     if (zombie && zombie->IsInView()) listZombieFinded.emplace_back(zombie->node);
   }
 

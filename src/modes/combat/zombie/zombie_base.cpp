@@ -1,5 +1,7 @@
 #include "modes/combat/zombie/zombie_base.h"
 
+#include <unordered_map>
+
 #include "core/effects/splash_keys.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
@@ -21,6 +23,11 @@ constexpr float kBetweenFlashes = 0.28f;
 constexpr Vec2 kSplashAt{0, 2};
 constexpr int kBlastOrder = 5;  // Above the zombie's own.
 
+// Every zombie that has been created and not yet destroyed, by its node.
+struct ZombieRoll {
+  std::unordered_map<const Node*, Ref<ZombieBase>> byNode;
+};
+
 }  // namespace
 
 void FaceSide(Node& figure, float side) {
@@ -41,12 +48,21 @@ void ZombieBase::Describe(Fields& fields) {
   fields.Optional("health", health);
 }
 
+Ref<ZombieBase> ZombieBase::On(const Node& node) {
+  const auto& byNode = PerRun<ZombieRoll>().byNode;
+  const auto found = byNode.find(&node);
+  return found == byNode.end() ? nullptr : found->second;
+}
+
 void ZombieBase::OnCreate() {
+  PerRun<ZombieRoll>().byNode.emplace(node, this);
   currentHealth = health;
   RegisterListener(this, EventID::Win, [this] { SetFollowPlayer(false); });
   RegisterListener(this, EventID::Lose, [this] { SetFollowPlayer(false); });
   RegisterListener(this, EventID::PlayerRevive, [this] { SetFollowPlayer(true); });
 }
+
+void ZombieBase::OnDestroy() { PerRun<ZombieRoll>().byNode.erase(node); }
 
 // --- The chase
 

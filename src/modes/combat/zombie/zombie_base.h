@@ -26,6 +26,10 @@ class ZombieBase : public Combatant {
   bool IsInView() const { return shadowFakeSpriteRender->IsVisible() || canvasObject->IsVisible(); }
   int CurrentHealth() const { return currentHealth; }
 
+  // The zombie on that node, as Get<ZombieBase>() would give, but without searching its components: the
+  // squad looks over every zombie in sight each frame.
+  static Ref<ZombieBase> On(const Node& node);
+
   void SetHealth(int value);
   // Either way, it breaks off an attack.
   void SetFollowPlayer(bool follow);
@@ -45,6 +49,7 @@ class ZombieBase : public Combatant {
   explicit ZombieBase(const Breed& breed) : breed(breed) {}
 
   void OnCreate() override;
+  void OnDestroy() override;
 
   virtual const char* ChooseRun() const = 0;
   virtual const char* ChooseAttack() const = 0;
