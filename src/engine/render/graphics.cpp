@@ -18,8 +18,9 @@ void Graphics::Record() {
   SetWindowSize(gpu.OutputSize());
   if (textures.FirstFrame()) {
     // The first frame of a scene loads every picture that it shows, which is quicker all at once: so it is
-    // drawn twice, first only to learn which they are. The very first also has shaders to prepare, which
-    // can be done while the pictures unpack.
+    // drawn twice, first only to learn which they are. That first time nothing is known to be opaque, so what
+    // lies under a cover of the window is loaded too, ready for when the cover goes. The very first frame
+    // also has shaders to prepare, which can be done while the pictures unpack.
     textures.BeginListing();
     painter.Begin();
     PerRun<Stage>().Draw(painter);

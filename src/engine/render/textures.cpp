@@ -11,6 +11,7 @@
 
 #include "engine/render/sprite_library.h"
 #include "engine/text/typeface.h"
+#include "platform/log.h"
 
 namespace nine {
 namespace {
@@ -213,16 +214,17 @@ Patch Textures::Load(const Wanted& wanted) {
 
 void Textures::LoadListed(const std::function<void()>& meanwhile) {
   listing = false;
+  std::vector<Wanted> wanted = std::exchange(listed, {});
   // Unpacking is nearly all the work, and each picture's is its own, so the cores share it, while this thread
   // puts each picture on its page as soon as it is ready. The largest go first: they take longest, and pack
-  // better. Only so much is unpacked ahead of the pages, so that memory stays as it was.
-  const auto bytes = [](const Wanted& wanted) {
-    const atlas::Picture& picture = wanted.closeUp ? wanted.data->closeUp : wanted.data->normal;
-    return int64_t(picture.width) * picture.height * int64_t(sizeof(Pixel));
+  // better. Only so much is unpacked ahead of the pages, besides what each thread unpacks into.
+  const auto bytes = [](const Wanted& picture) {
+    const atlas::Picture& stored = picture.closeUp ? picture.data->closeUp : picture.data->normal;
+    return int64_t(stored.width) * stored.height * int64_t(sizeof(Pixel));
   };
-  std::ranges::sort(listed, std::greater(), bytes);
-  std::vector<Unpacked> pictures(listed.size());
-  std::vector<bool> unpacked(listed.size());
+  std::ranges::sort(wanted, std::greater(), bytes);
+  std::vector<Unpacked> pictures(wanted.size());
+  std::vector<bool> unpacked(wanted.size());
   size_t next = 0, placed = 0;
   int64_t ahead = 0;  // Bytes unpacked or being unpacked, and not yet placed.
   std::mutex mutex;
@@ -233,35 +235,50 @@ void Textures::LoadListed(const std::function<void()>& meanwhile) {
     for (;;) {
       // The picture that is wanted next always goes ahead, however large.
       changed.wait(lock,
-                   [&] { return next == listed.size() || next == placed || ahead < kMostUnpackedAhead; });
-      if (next == listed.size()) return;
+                   [&] { return next == wanted.size() || next == placed || ahead < kMostUnpackedAhead; });
+      if (next == wanted.size()) return;
       const size_t i = next++;
-      ahead += bytes(listed[i]);
+      ahead += bytes(wanted[i]);
       lock.unlock();
-      Unpack(listed[i], scratch, pictures[i]);
+      try {
+        Unpack(wanted[i], scratch, pictures[i]);
+      } catch (const std::exception& error) {
+        LogError("Cannot unpack {}: {}", wanted[i].data->name, error.what());
+        pictures[i] = {.padded = Image({3, 3}), .texels = {1, 1}};  // Clear, and a texel wide.
+      }
       lock.lock();
       unpacked[i] = true;
       changed.notify_all();
     }
   };
-  {
-    std::vector<std::jthread> unpackers;
-    const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostUnpackers);
-    for (size_t i = 0; i < std::min(count, listed.size()); ++i) unpackers.emplace_back(unpack);
-    if (meanwhile) meanwhile();
-    for (size_t i = 0; i < listed.size(); ++i) {
-      std::unique_lock lock(mutex);
-      changed.wait(lock, [&] { return unpacked[i]; });
-      lock.unlock();
-      *listed[i].size = Place(pictures[i]);
-      pictures[i] = {};
-      lock.lock();
-      ahead -= bytes(listed[i]);
-      placed = i + 1;
+
+  std::vector<std::jthread> unpackers;
+  // However this ends, the unpackers are told to stop before they are joined.
+  const struct StopFirst {
+    std::mutex& mutex;
+    std::condition_variable& changed;
+    size_t& next;
+    size_t end;
+    ~StopFirst() {
+      const std::lock_guard lock(mutex);
+      next = end;
       changed.notify_all();
     }
+  } stopFirst{mutex, changed, next, wanted.size()};
+  const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostUnpackers);
+  for (size_t i = 0; i < std::min(count, wanted.size()); ++i) unpackers.emplace_back(unpack);
+  if (meanwhile) meanwhile();
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return bool(unpacked[i]); });
+    lock.unlock();
+    *wanted[i].size = Place(pictures[i]);
+    pictures[i] = {};
+    lock.lock();
+    ahead -= bytes(wanted[i]);
+    placed = i + 1;
+    changed.notify_all();
   }
-  listed.clear();
 }
 
 GlyphPatch Textures::Load(char32_t letter, int pixelsPerEm, float outline) {
