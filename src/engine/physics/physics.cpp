@@ -80,14 +80,15 @@ void Physics::SetIgnored(int layerA, int layerB, bool ignore) {
 // the square of its size. A collider that has since moved is still tested where it now stands.
 std::vector<Ref<Collider>> Physics::Overlapping(const Convex& shape, LayerMask layers) {
   if (!treeIsCurrent) TrackAll();
-  std::vector<Ref<Collider>> found;
+  std::vector<Collider*> found;
   for (Collider* collider : Near(shape.Bounds())) {
     if (!layers.Has(collider->layer)) continue;
     Track(*collider);
-    if (AnyOverlaps(collider->pieces, shape)) found.emplace_back(collider);
+    if (AnyOverlaps(collider->pieces, shape)) found.push_back(collider);
   }
-  std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->serial; });
-  return found;
+  // Sorted before they become references, which are dearer to move about.
+  std::ranges::sort(found, {}, &Collider::serial);
+  return {found.begin(), found.end()};
 }
 
 void Physics::OnBeforeFixedSteps() {
