@@ -430,17 +430,13 @@ void Painter::AddPicture(const Patch& patch, Rect area, Rect uv, const Transform
 void Painter::AddQuad(const Patch& patch, const Rect& area, const Rect& uv, const Transform& toWindow,
                       Pixel color) {
   const int first = Join(patch.texture);
-  // Grown once and filled in place: a frame adds thousands of these.
-  const size_t vertex = pass->vertices.size(), index = pass->indices.size();
-  pass->vertices.resize(vertex + 4);
-  pass->indices.resize(index + kIndicesInAQuad);
-  platform::Vertex* corners = &pass->vertices[vertex];
-  corners[0] = {toWindow.Point(area.min), color, patch.Uv(uv.min)};
-  corners[1] = {toWindow.Point(Vec2(area.max.x, area.min.y)), color, patch.Uv({uv.max.x, uv.min.y})};
-  corners[2] = {toWindow.Point(area.max), color, patch.Uv(uv.max)};
-  corners[3] = {toWindow.Point(Vec2(area.min.x, area.max.y)), color, patch.Uv({uv.min.x, uv.max.y})};
-  int* triangles = &pass->indices[index];
-  for (const int corner : {0, 1, 2, 0, 2, 3}) *triangles++ = first + corner;
+  // One by one, which stays inline: a frame adds thousands of these.
+  std::vector<platform::Vertex>& vertices = pass->vertices;
+  vertices.push_back({toWindow.Point(area.min), color, patch.Uv(uv.min)});
+  vertices.push_back({toWindow.Point(Vec2(area.max.x, area.min.y)), color, patch.Uv({uv.max.x, uv.min.y})});
+  vertices.push_back({toWindow.Point(area.max), color, patch.Uv(uv.max)});
+  vertices.push_back({toWindow.Point(Vec2(area.min.x, area.max.y)), color, patch.Uv({uv.min.x, uv.max.y})});
+  for (const int corner : {0, 1, 2, 0, 2, 3}) pass->indices.push_back(first + corner);
   Extend();
   if (patch.opaque && color.a == 255 && clips.empty() && pass == &window) HideWhatIsCovered(area, toWindow);
 }
