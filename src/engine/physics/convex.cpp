@@ -47,7 +47,17 @@ Rect Convex::Bounds() const {
   return {bounds.min - radius, bounds.max + radius};
 }
 
+// A circle that clearly holds a corner of the other needs no distance test, which could only find them nearer
+// still. Most of what a wide look around meets is settled so.
 bool Convex::Overlaps(const Convex& other) const {
+  constexpr float kClearly = 0.999f;  // Of the reach squared; closer calls go to the full test.
+  if (count == 1 || other.count == 1) {
+    const Vec2 centre = count == 1 ? points[0] : other.points[0];
+    const float reach = radius + other.radius;
+    for (const Vec2& corner : (count == 1 ? other : *this).Points()) {
+      if (LengthSquared(corner - centre) < kClearly * reach * reach) return true;
+    }
+  }
   const Proxy a(*this), b(other);
   b2DistanceInput input{.proxyA = a.proxy, .proxyB = b.proxy, .useRadii = false};
   input.transformA.SetIdentity();

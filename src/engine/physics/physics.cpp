@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <ranges>
+
 #include "engine/physics/physics_rules.h"
 
 namespace nine {
@@ -14,8 +16,8 @@ Collider& ColliderOf(b2Fixture* fixture) {
   return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
-bool AnyOverlaps(const std::vector<Convex>& pieces, const Convex& shape) {
-  const Rect area = shape.Bounds();
+// `area` is the shape's bounds, which the caller works out once for all that it tests.
+bool AnyOverlaps(const std::vector<Convex>& pieces, const Convex& shape, const Rect& area) {
   return std::ranges::any_of(
       pieces, [&](const Convex& piece) { return piece.Bounds().Overlaps(area) && piece.Overlaps(shape); });
 }
@@ -80,14 +82,16 @@ void Physics::SetIgnored(int layerA, int layerB, bool ignore) {
 // the square of its size. A collider that has since moved is still tested where it now stands.
 std::vector<Ref<Collider>> Physics::Overlapping(const Convex& shape, LayerMask layers) {
   if (!treeIsCurrent) TrackAll();
-  std::vector<Ref<Collider>> found;
-  for (Collider* collider : Near(shape.Bounds())) {
+  std::vector<Collider*> found;
+  const Rect area = shape.Bounds();
+  for (Collider* collider : Near(area)) {
     if (!layers.Has(collider->layer)) continue;
     Track(*collider);
-    if (AnyOverlaps(collider->pieces, shape)) found.emplace_back(collider);
+    if (AnyOverlaps(collider->pieces, shape, area)) found.push_back(collider);
   }
-  std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->serial; });
-  return found;
+  // Sorted before they become references, which are dearer to move about.
+  std::ranges::sort(found, {}, &Collider::serial);
+  return {found.begin(), found.end()};
 }
 
 void Physics::OnBeforeFixedSteps() {
@@ -180,12 +184,16 @@ void Physics::NoteSolid(b2Contact& contact) {
 }
 
 void Physics::NoteOverlaps(Collider& trigger) {
+  pieceBounds.clear();
+  for (const Convex& piece : trigger.pieces) pieceBounds.push_back(piece.Bounds());
   for (Collider* other : Near(trigger.bounds)) {
     const bool hadItsTurn = other->trigger && other->serial <= trigger.serial;
     const bool sameBody = trigger.body && trigger.body == other->body;
     if (hadItsTurn || sameBody || ignored[trigger.layer][other->layer]) continue;
-    if (std::ranges::any_of(trigger.pieces,
-                            [&](const Convex& piece) { return AnyOverlaps(other->pieces, piece); })) {
+    const auto overlapsPiece = [&](size_t i) {
+      return AnyOverlaps(other->pieces, trigger.pieces[i], pieceBounds[i]);
+    };
+    if (std::ranges::any_of(std::views::iota(size_t(0), trigger.pieces.size()), overlapsPiece)) {
       contacts.Note(trigger, *other, {});
     }
   }

@@ -430,13 +430,13 @@ void Painter::AddPicture(const Patch& patch, Rect area, Rect uv, const Transform
 void Painter::AddQuad(const Patch& patch, const Rect& area, const Rect& uv, const Transform& toWindow,
                       Pixel color) {
   const int first = Join(patch.texture);
-  pass->vertices.insert(
-      pass->vertices.end(),
-      {{toWindow.Point(area.min), color, patch.Uv(uv.min)},
-       {toWindow.Point(Vec2(area.max.x, area.min.y)), color, patch.Uv({uv.max.x, uv.min.y})},
-       {toWindow.Point(area.max), color, patch.Uv(uv.max)},
-       {toWindow.Point(Vec2(area.min.x, area.max.y)), color, patch.Uv({uv.min.x, uv.max.y})}});
-  pass->indices.insert(pass->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  // One by one, which stays inline: a frame adds thousands of these.
+  std::vector<platform::Vertex>& vertices = pass->vertices;
+  vertices.push_back({toWindow.Point(area.min), color, patch.Uv(uv.min)});
+  vertices.push_back({toWindow.Point(Vec2(area.max.x, area.min.y)), color, patch.Uv({uv.max.x, uv.min.y})});
+  vertices.push_back({toWindow.Point(area.max), color, patch.Uv(uv.max)});
+  vertices.push_back({toWindow.Point(Vec2(area.min.x, area.max.y)), color, patch.Uv({uv.min.x, uv.max.y})});
+  for (const int corner : {0, 1, 2, 0, 2, 3}) pass->indices.push_back(first + corner);
   Extend();
   if (patch.opaque && color.a == 255 && clips.empty() && pass == &window) HideWhatIsCovered(area, toWindow);
 }

@@ -30,12 +30,15 @@ void Stage::OnFrameEnd() {
   }
 }
 
-// There are few overlays, so walking up once and matching each node against them all is cheaper than looking
-// through the components of every node above.
+// There are few overlays, so looking for each one's node above this one is cheaper than looking through the
+// components of every node above. Each overlay is looked up once, and the walk up compares bare nodes.
 bool Stage::IsOnOverlay(const Node& node) const {
-  for (const Node* above = &node; above; above = above->Parent()) {
-    const auto isHere = [above](const Ref<Overlay>& overlay) { return overlay && overlay->node == above; };
-    if (std::ranges::any_of(overlays, isHere)) return true;
+  for (const Ref<Overlay>& overlay : overlays) {
+    const Overlay* present = overlay.Get();
+    if (!present) continue;
+    for (const Node* above = &node; above; above = above->Parent()) {
+      if (present->node == above) return true;
+    }
   }
   return false;
 }

@@ -84,8 +84,8 @@ void Posture::Dress(const Rig& rig, const Pose& pose, Outfit& outfit, std::vecto
     const Transform stretch{Stretched({1, 0}, axis, joint.stretch), Stretched({0, 1}, axis, joint.stretch)};
     const Color keyed{Clamp01(value(SlotValue::Red)), Clamp01(value(SlotValue::Green)),
                       Clamp01(value(SlotValue::Blue)), Clamp01(value(SlotValue::Alpha))};
-    pieces.push_back({sprite, joint.place * stretch * Transform::From(slot.at, slot.angle, slot.scale),
-                      slot.color * outfit.Tint(i) * keyed, value(SlotValue::Depth)});
+    pieces.push_back({sprite, joint.place * stretch * slot.place, slot.color * outfit.Tint(i) * keyed,
+                      value(SlotValue::Depth)});
   }
   std::ranges::sort(pieces, {}, &Piece::depth);
 }

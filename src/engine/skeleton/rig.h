@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/maths.h"
 #include "engine/data/data.h"
 #include "engine/skeleton/move.h"
 #include "engine/skeleton/outfit.h"
@@ -44,6 +45,7 @@ struct Slot {
   float angle = 0;
   Vec2 scale{1, 1};
   Color color;
+  Transform place;  // Of `at`, `angle` and `scale` together, on its bone.
 };
 
 // Every value that a move can drive, in one flat list, so that poses blend without knowing what they hold. A

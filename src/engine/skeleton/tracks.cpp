@@ -1,6 +1,7 @@
 #include "engine/skeleton/tracks.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/base/guard.h"
@@ -10,7 +11,6 @@ namespace nine {
 namespace {
 
 constexpr double kTimeSlack = 1e-5;  // Forgives the rounding of many small steps.
-constexpr int kMostFading = 3;       // Older moves than these hardly show.
 
 std::shared_ptr<EntryState> NewEntry(const Move& move, Playback how) {
   return std::make_shared<EntryState>(EntryState{&move, how.loop, std::max(how.timeScale, 0.f)});
@@ -25,13 +25,16 @@ void AdvanceFades(EntryState& entry, float seconds, int depth = 0) {
   AdvanceFades(*entry.fading, seconds, depth + 1);
 }
 
-void Apply(const Rig& rig, const EntryState& entry, Pose& pose) {
+// `before` holds a pose for each move still fading out under this one, kept from frame to frame.
+void Apply(const Rig& rig, const EntryState& entry, Pose& pose, std::span<Pose> before) {
   const double length = entry.move->length;
   const float time = float(entry.loop && length > 0 ? std::fmod(entry.time, length) : entry.time);
   if (entry.fadeLeft <= 0) return entry.move->Apply(time, pose);
 
-  Pose before = pose;
-  if (entry.fading) Apply(rig, *entry.fading, before);
+  Pose spare;  // Only should the fades ever run deeper than there is room for.
+  Pose& faded = before.empty() ? spare : before.front();
+  faded = pose;
+  if (entry.fading) Apply(rig, *entry.fading, faded, before.empty() ? before : before.subspan(1));
   entry.move->Apply(time, pose);
 
   const float left = entry.fadeLeft / entry.move->fade;
@@ -39,8 +42,8 @@ void Apply(const Rig& rig, const EntryState& entry, Pose& pose) {
   for (size_t channel = 0; channel < pose.size(); ++channel) {
     switch (rig.kinds[channel]) {
       case ChannelKind::Switch: break;
-      case ChannelKind::Angle: pose[channel] += weight * AngleBetween(pose[channel], before[channel]); break;
-      default: pose[channel] = Lerp(pose[channel], before[channel], weight);
+      case ChannelKind::Angle: pose[channel] += weight * AngleBetween(pose[channel], faded[channel]); break;
+      default: pose[channel] = Lerp(pose[channel], faded[channel], weight);
     }
   }
 }
@@ -152,7 +155,7 @@ bool Tracks::FinishLap(int track, const Entry& entry) {
 void Tracks::Evaluate(const Rig& rig, Pose& pose) const {
   pose = rig.rest;
   for (const Track& track : tracks) {
-    if (track.current) Apply(rig, *track.current, pose);
+    if (track.current) Apply(rig, *track.current, pose, fadedPoses);
   }
 }
 

@@ -2,6 +2,7 @@
 // done every frame; the pose is worked out only when someone asks for it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "engine/skeleton/track_entry.h"
 
 namespace nine {
+
+// Older moves than these hardly show.
+inline constexpr int kMostFading = 3;
 
 struct EntryState {
   bool IsFinished() const { return !loop && laps > 0; }
@@ -67,6 +71,8 @@ class Tracks {
 
   std::vector<Track> tracks;
   CueListener listener;
+  mutable std::array<Pose, kMostFading + 1>
+      fadedPoses;  // Room for the deepest cross-fade, without allocating.
 };
 
 }  // namespace nine
