@@ -10,6 +10,7 @@ using namespace playtest;
 using enum ItemGameType;
 using enum GlassSide;
 using testing::Contains;
+using testing::Not;
 
 constexpr ModeGameType kMode = ModeGameType::GlassBridge;
 
@@ -183,6 +184,22 @@ TEST_F(GlassBridge, EveryWayAcrossWinsFromTheQueueAndFromTheBridgeWhateverIsPres
       EXPECT_NEAR(Player().node->Position().y, 4.2f, 0.4f);
     }
   }
+}
+
+TEST_F(GlassBridge, PastTheLastRowTheScreenSaysOneMoreJumpUntilItIsMade) {
+  constexpr auto kOneMore = "ONE MORE JUMP!";
+  StepUp();
+  const int rows = int(Manager().listStep.size());
+  Cross(rows - 1);
+  EXPECT_THAT(VisibleTexts(), Not(Contains(kOneMore)));
+  Cross(1);
+  EXPECT_THAT(VisibleTexts(), Contains(kOneMore));
+  Press(Right);
+  driver->Step(0.1f);
+  EXPECT_THAT(VisibleTexts(), Not(Contains(kOneMore)));
+  ASSERT_TRUE(driver->StepUntil([] { return Manager().IsDecided(); }, 3));
+  EXPECT_TRUE(Manager().IsWin());
+  EXPECT_THAT(VisibleTexts(), Not(Contains(kOneMore)));
 }
 
 TEST_F(GlassBridge, AMoveBegunInMidJumpWaitsForTheLanding) {

@@ -22,6 +22,7 @@ void BridgeGlassGameMenu::Describe(Fields& fields) {
   fields.Required("playerTurnText", playerTurnText);
   fields.Required("btnLeft", btnLeft);
   fields.Required("btnRight", btnRight);
+  fields.Required("LastJump", lastJump);
 }
 
 void BridgeGlassGameMenu::OnStart() {
@@ -78,10 +79,14 @@ void BridgeGlassGameMenu::CarryOnAfterSpin() {
 
 // The buttons go as soon as the player drops through, not when the fall has ended.
 void BridgeGlassGameMenu::OnUpdate() {
-  if (!isTimeUp && !hasFallen && Manager().player->IsDead()) {
+  const CharacterGlassBridgeController& player = *Manager().player;
+  if (!isTimeUp && !hasFallen && player.IsDead()) {
     hasFallen = true;
     uiAnimator->SetTrigger("fell");
   }
+  const bool pastTheLastRow = player.CountJump() >= std::ssize(Manager().listStep);
+  lastJump->SetActive(pastTheLastRow && !isTimeUp && !Manager().IsDecided() && !player.IsJumping() &&
+                      !Manager().IsUsingItem());
 }
 
 void BridgeGlassGameMenu::PlayButtonEventDown() {

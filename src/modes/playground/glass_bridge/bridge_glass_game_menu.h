@@ -36,6 +36,7 @@ class BridgeGlassGameMenu final : public PlaygroundItemMenu {
   Ref<Label> playerTurnText;
   Ref<Button> btnLeft;
   Ref<Button> btnRight;
+  Ref<Node> lastJump;
 
   bool isPlaying = false;
   bool isTimeUp = false;
