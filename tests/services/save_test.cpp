@@ -315,6 +315,12 @@ TEST_F(Saves, BalancesStopAtTheLimitAndItemsAndDoorsKeepTheirOwnRules) {
   EXPECT_FALSE(record.SpendDiamond(4));
   EXPECT_TRUE(record.SpendDiamond(3));
   EXPECT_EQ(RecordIn(folder.Read(kMain))["Diamond"], 0);
+  // A damaged remote price gives nothing away.
+  record.SetCoin(10);
+  EXPECT_TRUE(record.SpendDiamond(INT_MIN));
+  EXPECT_TRUE(record.SpendCoin(-50));
+  EXPECT_EQ(record.Diamond(), 0);
+  EXPECT_EQ(record.Coin(), 10);
 
   record.SetItemGameUseTugOfWar(ItemGameType::Banana);
   EXPECT_EQ(record.ItemGameUseTugOfWar(), ItemGameType::None);

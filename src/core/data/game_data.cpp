@@ -83,7 +83,10 @@ void GameData::Deliver(Currency currency, int64_t amount) {
   balance = SaturateToInt(balance + amount);
 }
 
+// Prices come from remote records and from the save file. One below zero would pay the buyer, so it costs
+// nothing.
 bool GameData::Spend(int& balance, int price) {
+  price = std::max(price, 0);
   if (balance < price) return false;
   Store(balance, SaturateToInt(int64_t(balance) - price));
   return true;
