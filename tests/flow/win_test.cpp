@@ -1,3 +1,4 @@
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -60,6 +61,22 @@ TEST(Win, PaysAsTheCoinsLandAndADeclineActsOnce) {
   run.game.Step(3);
   EXPECT_EQ(Wallet(), Balances(230, 1));
   EXPECT_EQ(run.reloads, 1);
+}
+
+TEST(Win, CoinsOfAnyWorthPayNoLessThanTheLevelAndNoMoreThanTheWalletHolds) {
+  for (const auto& [collected, text, paid] :
+       {std::tuple{INT_MAX, "+2147483647", INT_MAX}, {INT_MIN, "+100", 100 + 500}}) {
+    ResultGame run(ZombieAttack);
+    run.Level().coins = collected;
+    run.Win();
+    EXPECT_THAT(VisibleTexts(), Contains(text));
+    run.game.Step(5.5f);
+    PressBonusAt(run.game, 0);
+    playtest::WatchAdvert(run.game);
+    run.game.Step(5);
+    EXPECT_EQ(GameData::I().Coin(), paid) << collected;
+    EXPECT_GE(GameData::I().CoinPig(), 0);
+  }
 }
 
 TEST(Win, TheEdgesOfTheZones) {

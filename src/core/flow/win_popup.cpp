@@ -48,7 +48,7 @@ int WorthOfEachCoin(int prize) { return prize / kCoinsInFlight; }
 void FillPiggyBank(int coins) {
   const int held = GameData::I().CoinPig();
   const int cap = RemoteConfigHolder::Instance().gameConfig.maxCoinPig;
-  if (held < cap) GameData::I().SetCoinPig(std::min(held + coins, cap));
+  if (held < cap) GameData::I().SetCoinPig(int(std::min<int64_t>(int64_t(held) + coins, cap)));
 }
 
 bool HasWonTwiceInAnyMode() {
@@ -145,7 +145,8 @@ int WinPopup::GetDiamondWin() const {
 
 void WinPopup::GrantPrize() {
   const Ref<LevelManager> level = LevelManager::Current();
-  coinWin = kLevelCoins + (level ? level->CoinCollect() : 0);
+  // Whatever a mode reports, the prize fits an int and is never below the level's own.
+  coinWin = SaturateToInt(kLevelCoins + int64_t(level ? std::max(level->CoinCollect(), 0) : 0));
   diamondWin = GetDiamondWin();
   txtReward->SetText(Plus(coinWin));
   txtRewardDiamond->SetText(Plus(diamondWin));
@@ -159,8 +160,8 @@ void WinPopup::GrantPrize() {
 
 void WinPopup::ShowBonus() {
   const int multiplier = multiplierBar->ValueCoinGet();
-  coinWinCanGet = coinWin * multiplier;
-  diamondWinCanGet = multipleDiamond ? diamondWin * multiplier : 1;
+  coinWinCanGet = SaturateToInt(int64_t(coinWin) * multiplier);
+  diamondWinCanGet = multipleDiamond ? SaturateToInt(int64_t(diamondWin) * multiplier) : 1;
   x2RewardTxt->SetText(Plus(coinWinCanGet));
   x2RewardDiamondTxt->SetText(Plus(diamondWinCanGet));
 }
