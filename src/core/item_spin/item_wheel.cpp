@@ -84,11 +84,14 @@ size_t ItemWheel::DrawWinner(const std::vector<WheelPiece>& pieces) {
   for (const WheelPiece& piece : pieces) accumulatedWeight += std::max(piece.chance, 0.f);
   if (accumulatedWeight <= 0) LogError("You can't set all pieces chance to zero");
 
+  // The first piece whose running sum of chances reaches the draw, so that a draw on a boundary goes to
+  // the earlier piece.
   size_t winner = 0;
   float left = Random().Range(0.f, accumulatedWeight);
-  for (size_t index = 0; index < pieces.size() && left >= 0; ++index) {
+  for (size_t index = 0; index < pieces.size(); ++index) {
     if (pieces[index].chance <= 0) continue;
     winner = index;
+    if (left <= pieces[index].chance) break;
     left -= pieces[index].chance;
   }
   return winner;
