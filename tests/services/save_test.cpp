@@ -1,6 +1,7 @@
 #include <csignal>
 #include <random>
 
+#include <fmt/core.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -303,6 +304,19 @@ TEST_F(Saves, MangledFieldsTakeSafeValuesAndTheRestIsKept) {
     EXPECT_EQ(row.first, row.second) << "row " << &row - actualAndExpected;
   EXPECT_EQ(record.NumberIndexPlayer(), "456");
   EXPECT_EQ(record.GetDecorItemName(6), "Slide");
+}
+
+TEST_F(Saves, OnlyAPlayerNumberOfThreeDigitsAtMostIsShown) {
+  for (const auto& [stored, shown] : {std::pair{"007", "007"},
+                                      {"12", "12"},
+                                      {"", "456"},
+                                      {"45a", "456"},
+                                      {"1234", "456"},
+                                      {"99999999999999999999999999999999", "456"}}) {
+    folder.Write(kMain, FileHolding(fmt::format(R"({{"numberIndexPlayer": "{}"}})", stored)));
+    const GameRun run(folder, {kDevice});
+    EXPECT_EQ(GameData::I().NumberIndexPlayer(), shown) << stored;
+  }
 }
 
 TEST_F(Saves, BalancesStopAtTheLimitAndItemsAndDoorsKeepTheirOwnRules) {

@@ -13,6 +13,7 @@ namespace {
 
 // More than anybody will reach, and far enough from the limit of int for a mode's arithmetic.
 constexpr int kHighestCount = 1'000'000;
+constexpr size_t kPlayerNumberDigits = 3;
 
 int IndexOr(int stored, int count, int fallback) { return stored >= 0 && stored < count ? stored : fallback; }
 
@@ -59,6 +60,14 @@ void GameData::Save() {
 }
 
 int GameData::Count(int stored) { return std::clamp(stored, 0, kHighestCount); }
+
+const std::string& GameData::NumberIndexPlayer() const {
+  static const std::string kUsual = GameDataSave().numberIndexPlayer;
+  const std::string& stored = data.numberIndexPlayer;
+  const bool isNumber = !stored.empty() && stored.size() <= kPlayerNumberDigits &&
+                        stored.find_first_not_of("0123456789") == std::string::npos;
+  return isNumber ? stored : kUsual;
+}
 
 int GameData::IndexFlag() const { return IndexOr(data.indexFlag, GameConfig::kFlagCount, 0); }
 

@@ -50,7 +50,8 @@ class GameData final : public ManualSceneSingleton<GameData>, public ISaveData, 
   void SetRated(bool value) { Store(data.rated, value); }
   bool GotFreeGift() const { return data.gotFreeGift; }
   void SetGotFreeGift(bool value) { Store(data.gotFreeGift, value); }
-  const std::string& NumberIndexPlayer() const { return data.numberIndexPlayer; }
+  // Three digits at most; a damaged file's other text would run across every screen that shows it.
+  const std::string& NumberIndexPlayer() const;
   void SetNumberIndexPlayer(std::string value) { Store(data.numberIndexPlayer, std::move(value)); }
   int IndexFlag() const;  // One of the flags.
   void SetIndexFlag(int value) { Store(data.indexFlag, value); }
