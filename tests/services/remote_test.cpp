@@ -89,6 +89,31 @@ TEST(RemoteConfig, RecordsAreReplacedWholeAndAMalformedOneIsPassedOver) {
   EXPECT_EQ(API::Instance().Infor().interstitialInterval, 60);
 }
 
+TEST(RemoteConfig, AmountsBelowZeroAreReadAsZeroAndTheRestAsTheyStand) {
+  TestFolder folder;
+  folder.Write("remote_config.json", R"({
+    "GameConfig": { "CoinGetInReward": -300, "BoosterItemPrice": -5, "MaxCoinPig": 2147483647 },
+    "SpinConfig": { "ListValueSpin": [100, -1], "ListPercentageSpin": [-3.5, 2], "ListTypeSpin": [0, 1] },
+    "DailyRewardConfig": { "DailyCoinDay1": -200, "DailyDiamonDay1": 3 },
+    "SelectModeConfig": { "DiamondUnlockTugOfWar": -2147483648 },
+    "SpinItemIngameConfig": { "DiamondSpin": -1, "LevelShow": -4 },
+    "DiamondSkin": { "CoinSkinPrices": [0, -1500] } })");
+  GameRun run(folder);
+  run.StartServices();
+
+  EXPECT_EQ(Config().gameConfig.coinGetInReward, 0);
+  EXPECT_EQ(Config().gameConfig.boosterItemPrice, 0);
+  EXPECT_EQ(Config().gameConfig.maxCoinPig, 2147483647);
+  EXPECT_THAT(Config().spinConfig.listValueSpin, ElementsAre(100, 0));
+  EXPECT_THAT(Config().spinConfig.listPercentageSpin, ElementsAre(0, 2));
+  EXPECT_EQ(Config().dailyRewardConfig.Day(0).coin, 0);
+  EXPECT_EQ(Config().dailyRewardConfig.Day(0).diamond, 3);
+  EXPECT_EQ(Config().selectModeConfig.diamondUnlock[size_t(ModeGameType::TugOfWar)], 0);
+  EXPECT_EQ(Config().spinItemIngameConfig.diamondSpin, 0);
+  EXPECT_EQ(Config().spinItemIngameConfig.levelShow, -4);
+  EXPECT_THAT(Config().diamondSkin.coinSkinPrices, ElementsAre(0, 0));
+}
+
 TEST(RemoteConfig, OfflineTheDefaultsAndTheDevicesClockStand) {
   TestFolder folder;
   folder.Write("remote_config.json", R"({"GameConfig": {}})");

@@ -8,20 +8,37 @@
 #include "framework/utils/utils.h"
 
 namespace nine::inline Quorvel {
+namespace {
+
+// Prices, prizes and chances below zero would pay for a purchase, take away a prize or upset a wheel. A
+// damaged record's are read as zero.
+template <class Number>
+void Amount(RecordFields& fields, std::string_view key, Number& amount) {
+  fields.Field(key, amount);
+  amount = std::max(amount, Number(0));
+}
+
+template <class Number>
+void Amounts(RecordFields& fields, std::string_view key, std::vector<Number>& amounts) {
+  fields.Field(key, amounts);
+  for (Number& amount : amounts) amount = std::max(amount, Number(0));
+}
+
+}  // namespace
 
 void RemoteGameConfig::Describe(RecordFields& fields) {
   fields.Field("ShowInterSpl", showInterSpl);
   fields.Field("NoInternetBlock", noInternetBlock);
-  fields.Field("CoinGetInReward", coinGetInReward);
-  fields.Field("DiamondGetInReward", diamondGetInReward);
+  Amount(fields, "CoinGetInReward", coinGetInReward);
+  Amount(fields, "DiamondGetInReward", diamondGetInReward);
   fields.Field("MultipleDiamondWin", multipleDiamondWin);
-  fields.Field("MaxCoinPig", maxCoinPig);
+  Amount(fields, "MaxCoinPig", maxCoinPig);
   fields.Field("CoinCollectBattle", coinCollectBattle);
   constexpr int kDearestCoin = 10'000;  // So that a level's haul, with its bonus, fits an int.
   coinCollectBattle = std::clamp(coinCollectBattle, 0, kDearestCoin);
-  fields.Field("CoinCollectNewSkin", coinCollectNewSkin);
+  Amount(fields, "CoinCollectNewSkin", coinCollectNewSkin);
   fields.Field("UseBossRGLSFX", useBossRGLSFX);
-  fields.Field("BoosterItemPrice", boosterItemPrice);
+  Amount(fields, "BoosterItemPrice", boosterItemPrice);
   fields.Field("MaxTimePlayZombie", maxTimePlayZombie);
   fields.Field("UseAdsSkin", useAdsSkin);
 }
@@ -31,18 +48,18 @@ float RemoteGameConfig::PiggyFill(int coins) const {
 }
 
 void SpinConfig::Describe(RecordFields& fields) {
-  fields.Field("TimeResetSpin", timeResetSpin);
-  fields.Field("ListValueSpin", listValueSpin);
+  Amount(fields, "TimeResetSpin", timeResetSpin);
+  Amounts(fields, "ListValueSpin", listValueSpin);
   fields.Field("ListTypeSpin", listTypeSpin);
-  fields.Field("ListPercentageSpin", listPercentageSpin);
-  fields.Field("CoinOnUnlockedSkin", coinOnUnlockedSkin);
+  Amounts(fields, "ListPercentageSpin", listPercentageSpin);
+  Amount(fields, "CoinOnUnlockedSkin", coinOnUnlockedSkin);
 }
 
 void DailyRewardConfig::Describe(RecordFields& fields) {
   for (int day = 1; Gift & gift : days) {
     fields.Field(fmt::format("DailySkinDay{}", day), gift.skin);
-    fields.Field(fmt::format("DailyCoinDay{}", day), gift.coin);
-    fields.Field(fmt::format("DailyDiamonDay{}", day), gift.diamond);
+    Amount(fields, fmt::format("DailyCoinDay{}", day), gift.coin);
+    Amount(fields, fmt::format("DailyDiamonDay{}", day), gift.diamond);
     ++day;
   }
 }
@@ -55,7 +72,8 @@ void SelectModeConfig::Describe(RecordFields& fields) {
       "DiamondUnlockDalgonaCandy",  "DiamondUnlockMarbles",    "DiamondUnlockBattle",
       "DiamondUnlockZombieAtk",     "DiamondUnlockRopeRescue", "DiamondUnlockRunSausage",
   };
-  for (size_t mode = 0; mode < kPriceKeys.size(); ++mode) fields.Field(kPriceKeys[mode], diamondUnlock[mode]);
+  for (size_t mode = 0; mode < kPriceKeys.size(); ++mode)
+    Amount(fields, kPriceKeys[mode], diamondUnlock[mode]);
   fields.Field("ZombieModeDayUnlock", zombieModeDayUnlock);
   fields.Field("RescueModeDayUnlock", rescueModeDayUnlock);
 }
@@ -66,26 +84,26 @@ void SkinShopConfig::Describe(RecordFields& fields) {
   fields.Field("ListSkinRandompage2", listSkinRandompage[1]);
   fields.Field("ListSkinRandompage3", listSkinRandompage[2]);
   fields.Field("ListSkinRandompage4", listSkinRandompage[3]);
-  fields.Field("ListPirceRandom", listPirceRandom);
-  fields.Field("DiamondUnlockSkin", diamondUnlockSkin);
-  fields.Field("SkinProgress", skinProgress);
+  Amounts(fields, "ListPirceRandom", listPirceRandom);
+  Amount(fields, "DiamondUnlockSkin", diamondUnlockSkin);
+  Amounts(fields, "SkinProgress", skinProgress);
 }
 
 void SpinItemIngameConfig::Describe(RecordFields& fields) {
-  fields.Field("DiamondSpin", diamondSpin);
+  Amount(fields, "DiamondSpin", diamondSpin);
   fields.Field("LevelShow", levelShow);
 }
 
 void PredictionChurn::Describe(RecordFields& fields) {
   fields.Field("usePopup", usePopup);
-  fields.Field("diamondCount", diamondCount);
-  fields.Field("moneyCount", moneyCount);
+  Amount(fields, "diamondCount", diamondCount);
+  Amount(fields, "moneyCount", moneyCount);
 }
 
 void DiamondSkin::Describe(RecordFields& fields) {
-  fields.Field("DiamondSkinPrices", diamondSkinPrices);
-  fields.Field("CoinSkinPrices", coinSkinPrices);
-  fields.Field("AdsSkinPrices", adsSkinPrices);
+  Amounts(fields, "DiamondSkinPrices", diamondSkinPrices);
+  Amounts(fields, "CoinSkinPrices", coinSkinPrices);
+  Amounts(fields, "AdsSkinPrices", adsSkinPrices);
 }
 
 }  // namespace nine::inline Quorvel
