@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -29,12 +30,28 @@ SDL_Rect WholePixels(const Rect& rect) {
           round(rect.max.y) - round(rect.min.y)};
 }
 
+// OpenGL ES asks for no more than the game draws with. On Mesa's software OpenGL it starts sooner and
+// prepares its shaders in two thirds of the time, which is most of the wait for the first frame.
+int PreferredDriver() {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "opengles2") return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 Gpu::Gpu(Window& window) {
   // SDL's own software renderer cannot blend premultiplied colour; Mesa's OpenGL on the processor can.
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (window.Offscreen() ? 0 : SDL_RENDERER_PRESENTVSYNC);
-  renderer = SDL_CreateRenderer(window.Native(), -1, flags);
+  // Whatever SDL_RENDER_DRIVER names goes first.
+  const int driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) ? -1 : PreferredDriver();
+  renderer = SDL_CreateRenderer(window.Native(), driver, flags);
+  if (!renderer && driver >= 0) {
+    LogInfo("No OpenGL ES ({}); drawing with what else there is", SDL_GetError());
+    renderer = SDL_CreateRenderer(window.Native(), -1, flags);
+  }
   if (!renderer) throw std::runtime_error(fmt::format("The game needs OpenGL to draw ({}).", SDL_GetError()));
   SDL_SetRenderDrawBlendMode(renderer, Premultiplied());
 }
