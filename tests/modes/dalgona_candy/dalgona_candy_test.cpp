@@ -1,5 +1,6 @@
 #include "core/flow/global_ui_info.h"
 #include "engine/data/assets.h"
+#include "engine/ui/survey.h"
 #include "framework/ui/canvas_manager.h"
 #include "modes/playground/dalgona_candy/candy_mode_game_manager.h"
 #include "modes/support/finished_mode.h"
@@ -289,6 +290,34 @@ TEST_F(DalgonaCandy, TheWheelThatOpensByItselfLeavesTheClockAloneAndTheButtonSto
   driver->TapWhenReady("closeButton");
   driver->Step(1.1f);
   EXPECT_EQ(Clock().TimeCountDown(), held - 1);
+}
+
+// The hint that shows the way would read as one line with the wheel's own words, so it waits for the wheel.
+TEST_F(DalgonaCandy, TheHintAtTheLineWaitsForTheWheelToGo) {
+  const auto hintShows = [] {
+    const std::vector<std::string> texts = VisibleTexts();
+    return std::ranges::find(texts, "Drag slowly along the line, and wait at corners") != texts.end();
+  };
+  for (const bool timeRunsOut : {false, true}) {
+    SCOPED_TRACE(timeRunsOut);
+    Start(kMode, {.level = 3});
+    OpenATin();
+    ASSERT_TRUE(IsOpen(GlobalUIInfo::SpinItemGamePopup));
+    EXPECT_FALSE(hintShows());
+    if (timeRunsOut) {
+      Clock().EndCountDown();
+      driver->Until(kLoseScreen, 10);
+      Revive();
+      driver->Step(2);
+    } else {
+      driver->TapWhenReady("closeButton");
+      driver->Step(0.5f);
+    }
+    EXPECT_TRUE(hintShows());
+  }
+
+  StartTracing();  // On the first level there is no wheel.
+  EXPECT_TRUE(hintShows());
 }
 
 }  // namespace
