@@ -20,6 +20,13 @@ INSTANTIATE_TEST_SUITE_P(DalgonaCandy, FinishedMode,
                          testing::Values(ModeRow{
                              .mode = kMode, .levels = 30, .revives = true, .hasWheel = true}));
 
+constexpr std::string_view kTimeUp = "TIME'S UP!";
+
+bool ShowsText(std::string_view text) {
+  const std::vector<std::string> texts = VisibleTexts();
+  return std::ranges::find(texts, text) != texts.end();
+}
+
 float AreaOf(const Contour& contour) {
   const std::vector<int> corners = Triangulate(contour);
   float area = 0;
@@ -261,12 +268,15 @@ TEST_F(DalgonaCandy, TimeRunningOutClosesTheWheelButAPrizeOnItsWayIsKeptForTheRe
     }
     Clock().EndCountDown();
     EXPECT_EQ(IsOpen(GlobalUIInfo::SpinItemGamePopup), turned.has_value());
+    driver->Step(0.2f);
+    EXPECT_TRUE(ShowsText(kTimeUp));  // Or the sweet would seem to crack by itself.
     driver->Until(kLoseScreen, 10);
     EXPECT_FALSE(Clock().IsTicking());
 
     Revive();
     driver->Step(2);
     EXPECT_FALSE(CanvasManager::IsPopupShown());
+    EXPECT_FALSE(ShowsText(kTimeUp));
     EXPECT_EQ(bool(FindButton("itemGameButton")), turned.has_value());
     EXPECT_EQ(bool(FindButton("openSpinSkillButton")), !turned);
   }
@@ -294,10 +304,7 @@ TEST_F(DalgonaCandy, TheWheelThatOpensByItselfLeavesTheClockAloneAndTheButtonSto
 
 // The hint that shows the way would read as one line with the wheel's own words, so it waits for the wheel.
 TEST_F(DalgonaCandy, TheHintAtTheLineWaitsForTheWheelToGo) {
-  const auto hintShows = [] {
-    const std::vector<std::string> texts = VisibleTexts();
-    return std::ranges::find(texts, "Drag slowly along the line, and wait at corners") != texts.end();
-  };
+  const auto hintShows = [] { return ShowsText("Drag slowly along the line, and wait at corners"); };
   for (const bool timeRunsOut : {false, true}) {
     SCOPED_TRACE(timeRunsOut);
     Start(kMode, {.level = 3});

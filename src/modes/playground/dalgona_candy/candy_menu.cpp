@@ -49,7 +49,10 @@ void CandyMenu::OnStart() {
   BindItemSlot();
   ListenToManager();
 
-  RegisterListener(this, EventID::EndTimeCountdown, [] { WithdrawTheWheel(); });
+  RegisterListener(this, EventID::EndTimeCountdown, [this] {
+    WithdrawTheWheel();
+    uiAnimator->SetTrigger("time");  // Or the sweet would seem to crack by itself.
+  });
   RegisterListener(this, EventID::Lose, &CandyMenu::StopAtResult);
   RegisterListener(this, EventID::Win, [this] {
     StopAtResult();
@@ -107,6 +110,7 @@ void CandyMenu::StopAtResult() {
 }
 
 void CandyMenu::Revive() {
+  uiAnimator->SetTrigger("revived");
   isPlayPointDown = false;
   isCanClickPlay = true;
   itemSlot->SettleItem(Manager().CurrentItemGame());  // The cut-scene may have caught it in flight.
