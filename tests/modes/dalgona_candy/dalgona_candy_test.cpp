@@ -1,5 +1,6 @@
 #include "core/flow/global_ui_info.h"
 #include "engine/data/assets.h"
+#include "engine/ui/survey.h"
 #include "framework/ui/canvas_manager.h"
 #include "modes/playground/dalgona_candy/candy_mode_game_manager.h"
 #include "modes/support/finished_mode.h"
@@ -18,6 +19,13 @@ constexpr int kLastLevel = 29;
 INSTANTIATE_TEST_SUITE_P(DalgonaCandy, FinishedMode,
                          testing::Values(ModeRow{
                              .mode = kMode, .levels = 30, .revives = true, .hasWheel = true}));
+
+constexpr std::string_view kTimeUp = "TIME'S UP!";
+
+bool ShowsText(std::string_view text) {
+  const std::vector<std::string> texts = VisibleTexts();
+  return std::ranges::find(texts, text) != texts.end();
+}
 
 float AreaOf(const Contour& contour) {
   const std::vector<int> corners = Triangulate(contour);
@@ -260,12 +268,15 @@ TEST_F(DalgonaCandy, TimeRunningOutClosesTheWheelButAPrizeOnItsWayIsKeptForTheRe
     }
     Clock().EndCountDown();
     EXPECT_EQ(IsOpen(GlobalUIInfo::SpinItemGamePopup), turned.has_value());
+    driver->Step(0.2f);
+    EXPECT_TRUE(ShowsText(kTimeUp));  // Or the sweet would seem to crack by itself.
     driver->Until(kLoseScreen, 10);
     EXPECT_FALSE(Clock().IsTicking());
 
     Revive();
     driver->Step(2);
     EXPECT_FALSE(CanvasManager::IsPopupShown());
+    EXPECT_FALSE(ShowsText(kTimeUp));
     EXPECT_EQ(bool(FindButton("itemGameButton")), turned.has_value());
     EXPECT_EQ(bool(FindButton("openSpinSkillButton")), !turned);
   }
@@ -289,6 +300,31 @@ TEST_F(DalgonaCandy, TheWheelThatOpensByItselfLeavesTheClockAloneAndTheButtonSto
   driver->TapWhenReady("closeButton");
   driver->Step(1.1f);
   EXPECT_EQ(Clock().TimeCountDown(), held - 1);
+}
+
+// The hint that shows the way would read as one line with the wheel's own words, so it waits for the wheel.
+TEST_F(DalgonaCandy, TheHintAtTheLineWaitsForTheWheelToGo) {
+  const auto hintShows = [] { return ShowsText("Drag slowly along the line, and wait at corners"); };
+  for (const bool timeRunsOut : {false, true}) {
+    SCOPED_TRACE(timeRunsOut);
+    Start(kMode, {.level = 3});
+    OpenATin();
+    ASSERT_TRUE(IsOpen(GlobalUIInfo::SpinItemGamePopup));
+    EXPECT_FALSE(hintShows());
+    if (timeRunsOut) {
+      Clock().EndCountDown();
+      driver->Until(kLoseScreen, 10);
+      Revive();
+      driver->Step(2);
+    } else {
+      driver->TapWhenReady("closeButton");
+      driver->Step(0.5f);
+    }
+    EXPECT_TRUE(hintShows());
+  }
+
+  StartTracing();  // On the first level there is no wheel.
+  EXPECT_TRUE(hintShows());
 }
 
 }  // namespace

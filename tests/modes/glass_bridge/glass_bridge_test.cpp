@@ -202,6 +202,23 @@ TEST_F(GlassBridge, PastTheLastRowTheScreenSaysOneMoreJumpUntilItIsMade) {
   EXPECT_THAT(VisibleTexts(), Not(Contains(kOneMore)));
 }
 
+// The first in the queue has nobody to watch, and is not told to.
+TEST_F(GlassBridge, TheAdviceAtTheStartFitsThePlayersPlaceInTheQueue) {
+  constexpr auto kWatch = "Watch the others and\nrecall what holds!";
+  constexpr auto kFirst = "You go first:\ntrust your luck!";
+  bool sawFirst = false, sawLater = false;
+  for (uint64_t seed = 1; seed <= 12 && !(sawFirst && sawLater); ++seed) {
+    Start(kMode, {.seed = seed});
+    Play();
+    driver->Step(1);
+    const bool first = Manager().PlayerTurn() == 0;
+    (first ? sawFirst : sawLater) = true;
+    EXPECT_THAT(VisibleTexts(), Contains(first ? kFirst : kWatch)) << seed;
+    EXPECT_THAT(VisibleTexts(), Not(Contains(first ? kWatch : kFirst))) << seed;
+  }
+  EXPECT_TRUE(sawFirst && sawLater);
+}
+
 TEST_F(GlassBridge, AMoveBegunInMidJumpWaitsForTheLanding) {
   for (const bool holds : {true, false}) {
     StepUp({.item = ItemGameType::Fly});

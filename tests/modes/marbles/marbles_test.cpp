@@ -164,6 +164,8 @@ TEST_F(Marbles, AWinningMarbleThatStopsAfterTheTimeOutChangesNothing) {
   last->node->SetPosition({last->acttor == Bi::kPlayers ? -3 : 0, -2});
   last->node->Get<Body>()->Halt();
   Manager().Countdown()->EndCountDown();
+  driver->Step(0.5f);
+  EXPECT_THAT(VisibleTexts(), Contains("TIME'S UP!"));  // Or nothing would say why both are shot.
 
   driver->Step(8);
   EXPECT_TRUE(IsOpen(kLoseScreen));

@@ -49,7 +49,10 @@ void CandyMenu::OnStart() {
   BindItemSlot();
   ListenToManager();
 
-  RegisterListener(this, EventID::EndTimeCountdown, [] { WithdrawTheWheel(); });
+  RegisterListener(this, EventID::EndTimeCountdown, [this] {
+    WithdrawTheWheel();
+    uiAnimator->SetTrigger("time");  // Or the sweet would seem to crack by itself.
+  });
   RegisterListener(this, EventID::Lose, &CandyMenu::StopAtResult);
   RegisterListener(this, EventID::Win, [this] {
     StopAtResult();
@@ -107,20 +110,24 @@ void CandyMenu::StopAtResult() {
 }
 
 void CandyMenu::Revive() {
+  uiAnimator->SetTrigger("revived");
   isPlayPointDown = false;
   isCanClickPlay = true;
   itemSlot->SettleItem(Manager().CurrentItemGame());  // The cut-scene may have caught it in flight.
   if (Manager().GameplayState() == GamePlayState::BreakCandyPart) return MoveLine();
+  if (std::exchange(wayAfterSpin, false)) ShowTheWay();  // Time ran out at the wheel.
   itemSlot->ShowSpinButton(Manager().CurrentItemGame() == ItemGameType::None);
 }
 
 // --- Tracing
 
+// The hint would talk over the wheel, so it waits if the wheel opens.
 void CandyMenu::GameplayStateMoveNeedle() {
-  ShowTheWay();
   playButtonEvent->node->SetActive(true);
   failProgressRect->SetActive(true);
   if (GameData::I().CurrentLevelCandyMax() > 0) ShowSkillSpin();
+  wayAfterSpin = bool(CanvasManager::IsSpecificUIShown(GlobalUIInfo::SpinItemGamePopup));
+  if (!wayAfterSpin) ShowTheWay();
   AddTracking();
 }
 
@@ -203,6 +210,7 @@ void CandyMenu::ShowSkillSpin() {
 void CandyMenu::CarryOnAfterSpin() {
   const bool wonAnItem = Manager().CurrentItemGame() != ItemGameType::None;
   if (wonAnItem || justOpenSpinSkill) Manager().ContinueCountdown();
+  if (std::exchange(wayAfterSpin, false) && !Manager().IsDecided()) ShowTheWay();
 }
 
 // It counts as a tap on the play area too, so on the bar it has to be timed.

@@ -69,6 +69,7 @@ class CandyMenu final : public PlaygroundItemMenu {
   bool isPlayPointDown = false;
   bool isCanClickPlay = true;
   bool justOpenSpinSkill = false;  // The wheel has been opened by its button, which stops the clock.
+  bool wayAfterSpin = false;       // The hand that shows the way waits for the wheel to go.
 };
 
 }  // namespace nine

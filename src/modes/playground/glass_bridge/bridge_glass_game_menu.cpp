@@ -20,6 +20,7 @@ void BridgeGlassGameMenu::Describe(Fields& fields) {
   PlaygroundItemMenu::Describe(fields);
   fields.Required("playButton", playButton);
   fields.Required("playerTurnText", playerTurnText);
+  fields.Required("Advice", advice);
   fields.Required("btnLeft", btnLeft);
   fields.Required("btnRight", btnRight);
   fields.Required("LastJump", lastJump);
@@ -107,6 +108,8 @@ void BridgeGlassGameMenu::StartLevel() {
   LeadIn();
   rolling.Stop();
   ShowTurn(Manager().PlayerTurn());
+  // Nobody goes before the first in the queue, so there is nothing to watch.
+  if (Manager().PlayerTurn() == 0) advice->SetText("You go first:\ntrust your luck!");
   AddTracking();
 }
 

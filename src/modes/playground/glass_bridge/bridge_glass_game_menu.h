@@ -34,6 +34,7 @@ class BridgeGlassGameMenu final : public PlaygroundItemMenu {
 
   Ref<Node> playButton;
   Ref<Label> playerTurnText;
+  Ref<Label> advice;
   Ref<Button> btnLeft;
   Ref<Button> btnRight;
   Ref<Node> lastJump;

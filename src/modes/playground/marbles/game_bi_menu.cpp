@@ -54,7 +54,7 @@ void GameBiMenu::OnStart() {
   uiAnimator->OnEvent("CheckTurn", this, &GameBiMenu::CheckTurn);
   uiAnimator->OnEvent("BotNem", this, &GameBiMenu::BotNem);
   Manager().actionNemBiXong.Connect(this, &GameBiMenu::GetWinner);
-  RegisterListener(this, EventID::EndTimeCountdown, &GameBiMenu::PutControlsAway);
+  RegisterListener(this, EventID::EndTimeCountdown, [this] { PutControlsAway("time"); });
   RegisterListener(this, EventID::UpdateInfor,
                    [this] { showResult->SetDataPlayer(GameData::I().NumberIndexPlayer()); });
 }
@@ -126,11 +126,12 @@ void GameBiMenu::NextTurn() {
   ShowUI();
 }
 
-void GameBiMenu::PutControlsAway() {
+// The clock running out says so, for the guard then shoots both throwers with no pair lost.
+void GameBiMenu::PutControlsAway(std::string_view trigger) {
   kimtw.Kill();
   filltw.Kill();
   CancelDelayedCalls();
-  uiAnimator->SetTrigger("off");
+  uiAnimator->SetTrigger(trigger);
 }
 
 // --- The throws

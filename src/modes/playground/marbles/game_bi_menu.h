@@ -38,7 +38,7 @@ class GameBiMenu final : public PlaygroundMenu {
   void StartTurn1() { Quay(); }
   void StartTurn2() { Amount(); }
   void NextTurn();
-  void PutControlsAway();
+  void PutControlsAway(std::string_view trigger = "off");
 
   // --- The throws
 
