@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/text/world_text.h"
 #include "engine/ui/survey.h"
 #include "framework/pool/content_mgr.h"
 #include "modes/battle/battle_test.h"
@@ -201,6 +202,26 @@ TEST_F(Battle, OnlyACoinThatTheHeroTouchesPays) {
   driver->Step(1.5f);
   EXPECT_EQ(Manager().CoinCollect(), 10);
   EXPECT_EQ(AllInPlay<CoinIngameController>().size(), 1u);
+}
+
+// As when a revived hero stands up among the coins it dropped.
+TEST_F(Battle, CoinsPickedUpTogetherShowTheirWorthApart) {
+  StartAgainstDummies();
+  for (const float x : {0.f, 0.3f, 0.1f}) ContentMgr::GetItem("CoinIngame", {x, 0.1f});
+  size_t mostShown = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    driver->Frame();
+    std::vector<float> heights;
+    for (const Ref<WorldText>& text : World::Current().Scene().GetAllBelow<WorldText>())
+      if (text->node->name == "valueText" && text->node->IsActiveInTree())
+        heights.push_back(text->node->Position().y);
+    std::ranges::sort(heights);
+    for (size_t above = 1; above < heights.size(); ++above)
+      EXPECT_GT(heights[above] - heights[above - 1], 0.5f) << "frame " << frame;
+    mostShown = std::max(mostShown, heights.size());
+  }
+  EXPECT_EQ(mostShown, 3u);
+  EXPECT_EQ(Manager().CoinCollect(), 30);
 }
 
 }  // namespace

@@ -137,7 +137,6 @@ void CharacterZombieBase::OnTriggerEnter(Collider& other) {
   Manager().CollectCoin(coin->CoinValue());
   coin->ActiveDisplayValueText();
   coin->SetOrderLayer(OrderLayer());
-  coin->node->SetPosition(Manager().PlaceCoinText(coin->node));
   coin->Collect();
 }
 
