@@ -182,6 +182,20 @@ TEST_F(Battle, InkIsFasterForTenSecondsAndWearsOffTheFallenToo) {
   }
 }
 
+// Fighters fall over backwards, so the shadow goes with them rather than the way they faced.
+TEST_F(Battle, AFallenFightersShadowStaysUnderItsBody) {
+  for (const float side : {1.f, -1.f}) {
+    SCOPED_TRACE(side);
+    StartAgainstDummies();
+    Player().SetScale(side);
+    Player().CheckDead();
+    driver->Step(1.6f);
+    const Ref<Skeleton> body = Player().node->Find("MainSkeleton")->Get<Skeleton>();
+    const float middle = (body->BonePosition("hips").x + body->BonePosition("head").x) / 2;
+    EXPECT_NEAR(Player().node->Find("Shadow")->Position().x, middle, 0.35f);
+  }
+}
+
 TEST_F(Battle, TheFallenDropAllTheirGrowthForWhoeverWalksOverIt) {
   StartAgainstDummies();
   Place(0, {0, 5}).InscreaseSizeOfAnotherChar(0.18f);
