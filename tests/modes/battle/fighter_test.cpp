@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/text/world_text.h"
 #include "engine/ui/survey.h"
 #include "framework/pool/content_mgr.h"
 #include "modes/battle/battle_test.h"
@@ -181,6 +182,20 @@ TEST_F(Battle, InkIsFasterForTenSecondsAndWearsOffTheFallenToo) {
   }
 }
 
+// Fighters fall over backwards, so the shadow goes with them rather than the way they faced.
+TEST_F(Battle, AFallenFightersShadowStaysUnderItsBody) {
+  for (const float side : {1.f, -1.f}) {
+    SCOPED_TRACE(side);
+    StartAgainstDummies();
+    Player().SetScale(side);
+    Player().CheckDead();
+    driver->Step(1.6f);
+    const Ref<Skeleton> body = Player().node->Find("MainSkeleton")->Get<Skeleton>();
+    const float middle = (body->BonePosition("hips").x + body->BonePosition("head").x) / 2;
+    EXPECT_NEAR(Player().node->Find("Shadow")->Position().x, middle, 0.35f);
+  }
+}
+
 TEST_F(Battle, TheFallenDropAllTheirGrowthForWhoeverWalksOverIt) {
   StartAgainstDummies();
   Place(0, {0, 5}).InscreaseSizeOfAnotherChar(0.18f);
@@ -201,6 +216,26 @@ TEST_F(Battle, OnlyACoinThatTheHeroTouchesPays) {
   driver->Step(1.5f);
   EXPECT_EQ(Manager().CoinCollect(), 10);
   EXPECT_EQ(AllInPlay<CoinIngameController>().size(), 1u);
+}
+
+// As when a revived hero stands up among the coins it dropped.
+TEST_F(Battle, CoinsPickedUpTogetherShowTheirWorthApart) {
+  StartAgainstDummies();
+  for (const float x : {0.f, 0.3f, 0.1f}) ContentMgr::GetItem("CoinIngame", {x, 0.1f});
+  size_t mostShown = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    driver->Frame();
+    std::vector<float> heights;
+    for (const Ref<WorldText>& text : World::Current().Scene().GetAllBelow<WorldText>())
+      if (text->node->name == "valueText" && text->node->IsActiveInTree())
+        heights.push_back(text->node->Position().y);
+    std::ranges::sort(heights);
+    for (size_t above = 1; above < heights.size(); ++above)
+      EXPECT_GT(heights[above] - heights[above - 1], 0.5f) << "frame " << frame;
+    mostShown = std::max(mostShown, heights.size());
+  }
+  EXPECT_EQ(mostShown, 3u);
+  EXPECT_EQ(Manager().CoinCollect(), 30);
 }
 
 }  // namespace

@@ -307,6 +307,19 @@ TEST_F(ZombieTest, StrikingSkillsHurtWhatIsNearAndLeaveADeadCasterLying) {
   }
 }
 
+TEST_F(ZombieTest, AFallenGunnersShadowStaysUnderItsBody) {
+  for (const float side : {1.f, -1.f}) {
+    SCOPED_TRACE(side);
+    Stage();
+    Leader().SetScale(side);
+    Leader().CheckDead();
+    driver->Step(1.6f);
+    const Ref<Skeleton> body = Leader().node->Find("MainSkeleton")->Get<Skeleton>();
+    const float middle = (body->BonePosition("hips").x + body->BonePosition("head").x) / 2;
+    EXPECT_NEAR(Leader().node->Find("Shadow")->Position().x, middle, 0.35f);
+  }
+}
+
 // --- Zombies
 
 TEST_F(ZombieTest, EveryEnemyFellsAGunnerWhoStandsAndMissesOneWhoRunsInTime) {

@@ -36,7 +36,8 @@ class CoinIngameController final : public DroppedItem {
   static void Drop(Vec2 position, int order);
 
   int CoinValue() const { return coinValue; }
-  void ActiveDisplayValueText() { valueText->node->SetActive(true); }
+  // Shows its worth, moved down clear of the worth of others that were picked up just before.
+  void ActiveDisplayValueText();
   // It rises, and returns to the pool.
   Routine Collect();
 

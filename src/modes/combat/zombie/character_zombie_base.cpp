@@ -18,7 +18,7 @@ constexpr float kRegroupRadius = 1.5f;
 constexpr float kStandingSpeed = 0.1f;
 constexpr float kStrideSpeed = 3.5f;  // What the legs' moves keep pace with.
 constexpr float kGraceSeconds = 0.2f;
-constexpr float kFallenShadowShift = 0.5f;
+constexpr float kFallenShadowShift = -0.5f;  // A gunner falls over backwards.
 constexpr float kGiantScale = 0.9f;
 
 ZombieModeManager& Manager() { return ZombieModeManager::Instance(); }
@@ -137,7 +137,6 @@ void CharacterZombieBase::OnTriggerEnter(Collider& other) {
   Manager().CollectCoin(coin->CoinValue());
   coin->ActiveDisplayValueText();
   coin->SetOrderLayer(OrderLayer());
-  coin->node->SetPosition(Manager().PlaceCoinText(coin->node));
   coin->Collect();
 }
 

@@ -22,10 +22,6 @@ constexpr float kBetweenZombies = 0.2f;
 constexpr float kBetweenWaves = 1;
 constexpr float kMarkerLingers = 3;
 
-constexpr float kCoinTextSeconds = 0.5f;  // As long as a coin rises.
-constexpr float kCoinTextWidth = 1.2f;
-constexpr float kCoinTextLine = 0.55f;
-
 constexpr float kFollowSpeed = 20;
 constexpr float kNearestRescue = 15;  // From the camera.
 constexpr int kFirstWaveZombies = 5;
@@ -128,18 +124,6 @@ void ZombieModeManager::UseSkill() {
   if (currentItemGame != ItemGameType::None) player->UseSkill();
   GameData& record = GameData::I();
   if (record.ItemGameUseZombie() != ItemGameType::None) record.SetItemGameUseZombie(ItemGameType::None);
-}
-
-// Below those that rise already: one that set out earlier is never caught by a later one.
-Vec2 ZombieModeManager::PlaceCoinText(Ref<Node> coin) {
-  std::erase_if(risingCoins, [](const RisingCoin& rising) { return Time().Reached(rising.until); });
-  Vec2 at = coin->Position();
-  for (const RisingCoin& rising : risingCoins) {
-    const Vec2 other = rising.coin->Position();
-    if (std::abs(other.x - at.x) < kCoinTextWidth) at.y = std::min(at.y, other.y - kCoinTextLine);
-  }
-  risingCoins.push_back({coin, Time().Now() + kCoinTextSeconds});
-  return at;
 }
 
 // Two keys at once are no faster than one.

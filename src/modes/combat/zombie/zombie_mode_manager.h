@@ -47,8 +47,6 @@ class ZombieModeManager final : public ModeManager<ZombieModeManager, ModeGameTy
   Vec2 DirectionMoveJoystick() const;
   Vec2 GetPosPlayerFollowRb() const { return posPlayerFollowRb->Position(); }
   void CollectCoin(int value) { coinCollect += value; }
-  // Where a coin that is picked up is to rise from, so that its worth shows clear of those picked up with it.
-  Vec2 PlaceCoinText(Ref<Node> coin);
   void CountdownSkill(float seconds) { actionCountdownSkill.Emit(seconds); }
 
   // Strands a survivor out of sight, unless one is waiting already.
@@ -95,11 +93,6 @@ class ZombieModeManager final : public ModeManager<ZombieModeManager, ModeGameTy
   std::vector<Ref<CharacterZombieBase>> listPlayer;
   std::vector<Ref<CharacterZombieBase>> listStranded;  // And some who were, until another is added.
   int coinCollect = 0;
-  struct RisingCoin {
-    Ref<Node> coin;
-    double until;
-  };
-  std::vector<RisingCoin> risingCoins;
 
   int turn = 0;  // Counts down to 0.
   int totalTurn = 0;
