@@ -1,15 +1,59 @@
 // Reads one command a line and answers each with one line of JSON. See docs/playtest.md.
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/audio/audio_mixer.h"
 #include "playtest/console.h"
 
 namespace nine::playtest {
 namespace {
 
-void AddOptions(CLI::App& app, Setup& setup) {
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kDeviceWait = std::chrono::seconds(5);
+constexpr auto kFallenBehind =
+    std::chrono::milliseconds(100);  // Past this a slow frame is let go, not made up.
+
+// SDL's "disk" driver writes the mix to a file as raw 16-bit stereo at 44.1 kHz. It takes the sound in real
+// time, so the game keeps to it, or a minute of play would go by in one second of sound. Each sound's start
+// goes to standard error, in seconds from the start of the file.
+struct Hearing {
+  std::string file;
+  Clock::time_point opened;
+  Clock::time_point due;  // Of the next frame's end.
+
+  void Prepare(Setup& setup) {
+    setenv("SDL_AUDIODRIVER", "disk", true);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), true);
+    setup.prepare = [this](World&) {
+      std::unique_ptr<platform::SoundDevice> device = platform::OpenSoundDevice();
+      for (const auto giveUp = Clock::now() + kDeviceWait; !device->IsReady() && Clock::now() < giveUp;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      opened = due = Clock::now();
+      Audio().SetDevice(std::move(device));
+    };
+  }
+
+  // A signal runs a copy of its function, so the clock is kept here.
+  void Follow(Driver& driver) {
+    driver.frameEnded.Connect(&driver, [this] {
+      due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
+      if (Clock::now() > due + kFallenBehind) due = Clock::now();
+      std::this_thread::sleep_until(due);
+    });
+    Audio().played.Connect(&driver, [this](std::string_view name) {
+      const std::chrono::duration<double> since = Clock::now() - opened;
+      std::cerr << fmt::format("sound {:.3f} {}\n", since.count(), name);
+    });
+  }
+};
+
+void AddOptions(CLI::App& app, Setup& setup, Hearing& hearing) {
   const auto setDate = [&setup](const std::string& text) {
     const std::optional<DateTime> date = DateTime::Parse(text);
     if (!date) throw CLI::ValidationError("--date", "expected YYYY-MM-DDTHH:MM:SS");
@@ -21,10 +65,14 @@ void AddOptions(CLI::App& app, Setup& setup) {
       ->capture_default_str();
   app.add_option_function<std::string>("--date", setDate, "The date at the start")
       ->type_name("YYYY-MM-DDTHH:MM:SS");
+  app.add_option("--hear", hearing.file, "Plays in real time with sound, and writes the mix to this file")
+      ->type_name("FILE");
 }
 
-int Serve(const Setup& setup) {
+int Serve(Setup setup, Hearing& hearing) {
+  if (!hearing.file.empty()) hearing.Prepare(setup);
   Driver driver(setup);
+  if (!hearing.file.empty()) hearing.Follow(driver);
   Console console(driver);
   for (std::string line; std::getline(std::cin, line);) {
     if (const std::optional<std::string> answer = console.Run(line)) std::cout << *answer << std::endl;
@@ -38,7 +86,8 @@ int Serve(const Setup& setup) {
 int main(int argc, char** argv) {
   nine::Options options;
   nine::playtest::Setup setup;
-  const auto extend = [&setup](CLI::App& app) { nine::playtest::AddOptions(app, setup); };
+  nine::playtest::Hearing hearing;
+  const auto extend = [&](CLI::App& app) { nine::playtest::AddOptions(app, setup, hearing); };
   if (const std::optional<int> exitCode = nine::ParseOptions(argc, argv, options, extend)) return *exitCode;
 
   setup.scene = options.scene;
@@ -46,7 +95,7 @@ int main(int argc, char** argv) {
   setup.dataFolder = options.dataFolder;
   setup.offline = options.offline;
   try {
-    return nine::playtest::Serve(setup);
+    return nine::playtest::Serve(setup, hearing);
   } catch (const std::exception& error) {
     nine::LogError("{}", error.what());
     return EXIT_FAILURE;
