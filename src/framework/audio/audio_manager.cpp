@@ -72,10 +72,10 @@ void AudioManager::PlayMusic(std::string_view trackName) {
   crossFade = CrossFadeTo(track.isMusic ? track : AudioClip());
 }
 
-// The counter is both seconds and a share of the volume, so the fades run between silence and three tenths.
+// Each half runs the whole way between the player's volume and silence, so neither end jumps.
 Routine AudioManager::CrossFadeTo(AudioClip track) {
   for (float counter = kCrossFadeHalf; music->clip && counter > 0; counter -= Time().RealDelta()) {
-    ChangeMusicVolume(counter * StoredMusicVolume());
+    ChangeMusicVolume(counter / kCrossFadeHalf * StoredMusicVolume());
     co_await NextFrame();
   }
   music->Stop();
@@ -84,7 +84,7 @@ Routine AudioManager::CrossFadeTo(AudioClip track) {
 
   music->Play();
   for (float counter = 0; counter < kCrossFadeHalf; counter += Time().RealDelta()) {
-    ChangeMusicVolume(counter * StoredMusicVolume());
+    ChangeMusicVolume(counter / kCrossFadeHalf * StoredMusicVolume());
     co_await NextFrame();
   }
   ChangeMusicVolume(StoredMusicVolume());
