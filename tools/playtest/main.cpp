@@ -1,6 +1,7 @@
 // Reads one command a line and answers each with one line of JSON. See docs/playtest.md.
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -16,39 +17,42 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kDeviceWait = std::chrono::seconds(5);
-constexpr auto kFallenBehind =
-    std::chrono::milliseconds(100);  // Past this a slow frame is let go, not made up.
+constexpr double kBytesASecond = 44100 * 2 * 2;
+constexpr double kFallenBehind = 0.1;  // Seconds. Past this a slow frame is let go, not made up.
 
-// SDL's "disk" driver writes the mix to a file as raw 16-bit stereo at 44.1 kHz. It takes the sound in real
-// time, so the game keeps to it, or a minute of play would go by in one second of sound. Each sound's start
-// goes to standard error, in seconds from the start of the file.
+// SDL's "disk" driver writes the mix to a file as raw 16-bit stereo at 44.1 kHz, a buffer at a time, in about
+// real time. The game keeps to the file's own clock, or a minute of play would go by in one second of sound,
+// and each sound's start goes to standard error, timed by that clock.
 struct Hearing {
   std::string file;
-  Clock::time_point opened;
-  Clock::time_point due;  // Of the next frame's end.
+  double played = 0;  // Seconds of the game, counted from where the file began.
 
   void Prepare(Setup& setup) {
     setenv("SDL_AUDIODRIVER", "disk", true);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), true);
-    setup.prepare = [this](World&) {
+    setup.prepare = [](World&) {
       std::unique_ptr<platform::SoundDevice> device = platform::OpenSoundDevice();
       for (const auto giveUp = Clock::now() + kDeviceWait; !device->IsReady() && Clock::now() < giveUp;)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      opened = due = Clock::now();
       Audio().SetDevice(std::move(device));
     };
   }
 
-  // A signal runs a copy of its function, so the clock is kept here.
+  double Heard() const {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(file, error);
+    return error ? 0 : double(bytes) / kBytesASecond;
+  }
+
   void Follow(Driver& driver) {
+    played = Heard();
     driver.frameEnded.Connect(&driver, [this] {
-      due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
-      if (Clock::now() > due + kFallenBehind) due = Clock::now();
-      std::this_thread::sleep_until(due);
+      played += kFrameSeconds;
+      if (Heard() > played + kFallenBehind) played = Heard();
+      while (Heard() < played) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     Audio().played.Connect(&driver, [this](std::string_view name) {
-      const std::chrono::duration<double> since = Clock::now() - opened;
-      std::cerr << fmt::format("sound {:.3f} {}\n", since.count(), name);
+      std::cerr << fmt::format("sound {:.3f} {}\n", Heard(), name);
     });
   }
 };
