@@ -27,6 +27,14 @@ constexpr int kChannels = 32;                // Sounds at once; one more is drop
 constexpr size_t kConvertingRoom = 1 << 20;  // Bytes: enough for three seconds.
 constexpr int kStopFadeMilliseconds = 50;
 
+// SDL_mixer adds the sounds up in 16 bits and clips wherever the sum passes full scale, which a few loud
+// sounds at once can do. So everything is mixed at half volume, and the sum is doubled again afterwards,
+// bending smoothly above the knee so that it never reaches the ceiling. Below the knee nothing changes but
+// the last bit.
+constexpr float kHeadroom = 0.5f;
+constexpr float kKnee = 0.8f;      // Of full scale: -1.9 dB.
+constexpr float kCeiling = 0.98f;  // -0.2 dB.
+
 struct MixerLibrary : SharedLibrary {
   MixerLibrary() : SharedLibrary("libSDL2_mixer-2.0.so.0") {}
   NINE_IMPORT(Mix_AllocateChannels);
@@ -45,11 +53,28 @@ struct MixerLibrary : SharedLibrary {
   NINE_IMPORT(Mix_Quit);
   NINE_IMPORT(Mix_Resume);
   NINE_IMPORT(Mix_ResumeMusic);
+  NINE_IMPORT(Mix_SetPostMix);
   NINE_IMPORT(Mix_Volume);
   NINE_IMPORT(Mix_VolumeMusic);
 };
 
-int MixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+  return int(std::lround(std::clamp(volume, 0.f, 1.f) * kHeadroom * MIX_MAX_VOLUME));
+}
+
+float Limit(float sample) {
+  const float size = std::abs(sample);
+  if (size <= kKnee) return sample;
+  return std::copysign(kKnee + (kCeiling - kKnee) * std::tanh((size - kKnee) / (kCeiling - kKnee)), sample);
+}
+
+// Runs on the mixer's thread, on the finished mix.
+void RestoreHeadroom(void*, Uint8* stream, int bytes) {
+  constexpr float kFullScale = 32768;
+  Sint16* const samples = reinterpret_cast<Sint16*>(stream);
+  for (int i = 0; i < bytes / int(sizeof(Sint16)); ++i)
+    samples[i] = Sint16(std::lround(Limit(samples[i] / kFullScale / kHeadroom) * kFullScale));
+}
 
 // A WAV file in the device's format; empty if it cannot be read. The mixer knows no pitch, so a higher one is
 // had by claiming that the file was recorded at a higher rate.
@@ -145,6 +170,7 @@ class MixerDevice final : public SoundDevice {
     if (started &&
         mixer->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
       mixer->Mix_AllocateChannels(kChannels);
+      mixer->Mix_SetPostMix(RestoreHeadroom, nullptr);
       return true;
     }
     LogWarning("No sound device, so the game plays silent ({}).", SDL_GetError());
