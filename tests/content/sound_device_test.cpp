@@ -103,5 +103,47 @@ TEST(SoundDevice, ManyLoudSoundsAtOnceBendUnderFullScaleAndOneAloneIsLeftAsItIs)
   EXPECT_LT(std::abs(Peak(pile)), 32767);
 }
 
+// The largest jump, on the left, between sound and a stretch of silence: a sound that stops or starts dead
+// clicks.
+int Edge(const std::vector<int>& samples) {
+  constexpr size_t kSilence = 64;  // Frames of nothing but zeros.
+  int edge = 0;
+  size_t zeros = 0;
+  for (size_t at = 0; at < samples.size(); at += 2) {
+    if (samples[at] == 0) {
+      if (++zeros == kSilence && at >= 2 * kSilence)
+        edge = std::max(edge, std::abs(samples[at - 2 * kSilence]));
+      continue;
+    }
+    if (zeros >= kSilence) edge = std::max(edge, std::abs(samples[at]));
+    zeros = 0;
+  }
+  return edge;
+}
+
+TEST(SoundDevice, ALoopStartsPausesResumesAndStopsWithoutAClick) {
+  const TemporaryFolder folder;
+  const std::string recording = folder.Path() + "/heard.raw";
+  setenv("SDL_AUDIODRIVER", "disk", true);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+  const auto device = OpenSoundDevice();
+  ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
+  const auto wait = [](int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  };
+
+  device->Play(1, {.file = ProgramFolder() + "/assets/audio/RopeSlide.1.wav", .loop = true});
+  wait(300);
+  device->SetPaused(1, true);
+  wait(200);
+  device->SetPaused(1, false);
+  wait(300);
+  device->Stop(1);
+  wait(200);
+  const std::vector<int> heard = Heard(recording);
+  EXPECT_GT(Peak(heard), 32768 / 20);
+  EXPECT_LT(Edge(heard), Peak(heard) / 100) << "40 dB under the sound itself";
+}
+
 }  // namespace
 }  // namespace nine::platform
