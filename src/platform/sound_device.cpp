@@ -160,7 +160,9 @@ class MixerDevice final : public SoundDevice {
     Channel& state = channels[size_t(channel)];
     state.now = Channel::Playing;
     state.volume = std::clamp(playback.volume, 0.f, 1.f);
-    state.glide.gain = 0;
+    // Baked clips rise from silence by themselves, and a glide would blunt a hit. A loop may begin anywhere
+    // in its wave.
+    state.glide.gain = playback.loop ? 0 : state.volume;
     state.glide.target = state.volume;
     // Effects go when a channel finishes, so each playing needs its own.
     if (!mixer->Mix_RegisterEffect(channel, GlideChannel, nullptr, &state.glide))
