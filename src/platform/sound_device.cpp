@@ -25,13 +25,20 @@ constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;          // 23 ms.
 constexpr int kChannels = 32;                // Sounds at once; one more is dropped.
 constexpr size_t kConvertingRoom = 1 << 20;  // Bytes: enough for three seconds.
-constexpr int kStopFadeMilliseconds = 50;
+constexpr float kGlideSeconds = 0.005f;      // For a sound's volume to go all the way up or down.
+
+// SDL_mixer adds the sounds up in 16 bits and clips wherever the sum passes full scale, which a few loud
+// sounds at once can do. So everything is mixed at half volume, and the sum is doubled again afterwards,
+// bending smoothly above the knee so that it never reaches the ceiling. Below the knee nothing changes but
+// the last bit.
+constexpr float kHeadroom = 0.5f;
+constexpr float kKnee = 0.8f;      // Of full scale: -1.9 dB.
+constexpr float kCeiling = 0.98f;  // -0.2 dB.
 
 struct MixerLibrary : SharedLibrary {
   MixerLibrary() : SharedLibrary("libSDL2_mixer-2.0.so.0") {}
   NINE_IMPORT(Mix_AllocateChannels);
   NINE_IMPORT(Mix_CloseAudio);
-  NINE_IMPORT(Mix_FadeOutChannel);
   NINE_IMPORT(Mix_FreeMusic);
   NINE_IMPORT(Mix_GroupAvailable);
   NINE_IMPORT(Mix_HaltChannel);
@@ -39,17 +46,59 @@ struct MixerLibrary : SharedLibrary {
   NINE_IMPORT(Mix_OpenAudioDevice);
   NINE_IMPORT(Mix_Pause);
   NINE_IMPORT(Mix_PauseMusic);
-  NINE_IMPORT(Mix_Paused);
   NINE_IMPORT(Mix_PlayChannel);
   NINE_IMPORT(Mix_PlayMusic);
+  NINE_IMPORT(Mix_Playing);
   NINE_IMPORT(Mix_Quit);
+  NINE_IMPORT(Mix_RegisterEffect);
   NINE_IMPORT(Mix_Resume);
   NINE_IMPORT(Mix_ResumeMusic);
+  NINE_IMPORT(Mix_SetPostMix);
   NINE_IMPORT(Mix_Volume);
   NINE_IMPORT(Mix_VolumeMusic);
 };
 
-int MixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+  return int(std::lround(std::clamp(volume, 0.f, 1.f) * kHeadroom * MIX_MAX_VOLUME));
+}
+
+float Limit(float sample) {
+  const float size = std::abs(sample);
+  if (size <= kKnee) return sample;
+  return std::copysign(kKnee + (kCeiling - kKnee) * std::tanh((size - kKnee) / (kCeiling - kKnee)), sample);
+}
+
+// A channel's volume, which moves towards its target a little every sample, so that a sound starts, stops,
+// pauses and changes volume without a step in the wave: SDL_mixer would change it a whole buffer at a time.
+struct Glide {
+  std::atomic<float> target = 0;
+  std::atomic<float> gain = 0;  // Moved only on the mixer's thread, once the channel plays.
+};
+
+// Runs on the mixer's thread, on one channel's samples before they are mixed.
+void GlideChannel(int, void* stream, int bytes, void* data) {
+  constexpr float kStep = 1 / (kGlideSeconds * kSampleRate);
+  Glide& glide = *static_cast<Glide*>(data);
+  const float target = glide.target;
+  float gain = glide.gain;
+  Sint16* const samples = static_cast<Sint16*>(stream);
+  for (int frame = 0; frame < bytes / int(sizeof(Sint16) * kSpeakers); ++frame) {
+    gain += std::clamp(target - gain, -kStep, kStep);
+    for (int speaker = 0; speaker < kSpeakers; ++speaker) {
+      Sint16& sample = samples[frame * kSpeakers + speaker];
+      sample = Sint16(std::lround(sample * gain));
+    }
+  }
+  glide.gain = gain;
+}
+
+// Runs on the mixer's thread, on the finished mix.
+void RestoreHeadroom(void*, Uint8* stream, int bytes) {
+  constexpr float kFullScale = 32768;
+  Sint16* const samples = reinterpret_cast<Sint16*>(stream);
+  for (int i = 0; i < bytes / int(sizeof(Sint16)); ++i)
+    samples[i] = Sint16(std::lround(Limit(samples[i] / kFullScale / kHeadroom) * kFullScale));
+}
 
 // A WAV file in the device's format; empty if it cannot be read. The mixer knows no pitch, so a higher one is
 // had by claiming that the file was recorded at a higher rate.
@@ -102,34 +151,59 @@ class MixerDevice final : public SoundDevice {
   bool IsReady() const override { return ready; }
 
   void Play(VoiceId voice, const Playback& playback) override {
+    Settle();
     if (playback.streamed) return PlayStream(voice, playback);
     Mix_Chunk& chunk = Load(playback.file, playback.pitch);
     const int channel = mixer->Mix_GroupAvailable(-1);
     if (channel < 0 || chunk.alen == 0) return;
     voices[channel] = voice;
-    mixer->Mix_Volume(channel, MixerVolume(playback.volume));
+    Channel& state = channels[size_t(channel)];
+    state.now = Channel::Playing;
+    state.volume = std::clamp(playback.volume, 0.f, 1.f);
+    // Baked clips rise from silence by themselves, and a glide would blunt a hit. A loop may begin anywhere
+    // in its wave.
+    state.glide.gain = playback.loop ? 0 : state.volume;
+    state.glide.target = state.volume;
+    // Effects go when a channel finishes, so each playing needs its own.
+    if (!mixer->Mix_RegisterEffect(channel, GlideChannel, nullptr, &state.glide))
+      return LogError("Cannot play {}: {}", playback.file, SDL_GetError());
+    mixer->Mix_Volume(channel, MixerVolume(1));
     mixer->Mix_PlayChannel(channel, &chunk, playback.loop ? -1 : 0);
   }
 
   void SetVolume(VoiceId voice, float volume) override {
+    Settle();
     if (voice == streamVoice) mixer->Mix_VolumeMusic(MixerVolume(volume));
-    if (const auto channel = ChannelOf(voice)) mixer->Mix_Volume(*channel, MixerVolume(volume));
+    const auto channel = ChannelOf(voice);
+    if (!channel) return;
+    Channel& state = channels[size_t(*channel)];
+    state.volume = std::clamp(volume, 0.f, 1.f);
+    if (state.now == Channel::Playing) state.glide.target = state.volume;
   }
 
   void SetPaused(VoiceId voice, bool paused) override {
+    Settle();
     if (voice == streamVoice) paused ? mixer->Mix_PauseMusic() : mixer->Mix_ResumeMusic();
-    if (const auto channel = ChannelOf(voice))
-      paused ? mixer->Mix_Pause(*channel) : mixer->Mix_Resume(*channel);
+    const auto channel = ChannelOf(voice);
+    if (!channel) return;
+    Channel& state = channels[size_t(*channel)];
+    if (paused && state.now == Channel::Playing) state.now = Channel::Pausing;
+    if (!paused && state.now == Channel::Paused) mixer->Mix_Resume(*channel);
+    if (!paused) state.now = Channel::Playing;
+    state.glide.target = state.now == Channel::Playing ? state.volume : 0;
   }
 
   void Stop(VoiceId voice) override {
+    Settle();
     if (voice == streamVoice) StopStream();
     const auto channel = ChannelOf(voice);
     if (!channel) return;
-    // A short fade spares us the click, but a paused or silent channel would never finish one.
-    if (mixer->Mix_Paused(*channel) || mixer->Mix_FadeOutChannel(*channel, kStopFadeMilliseconds) == 0)
-      mixer->Mix_HaltChannel(*channel);
     voices[*channel].reset();
+    Channel& state = channels[size_t(*channel)];
+    state.glide.target = 0;
+    // A paused channel is silent already, and would never get to the end of a fade.
+    if (state.now == Channel::Paused) mixer->Mix_HaltChannel(*channel);
+    state.now = state.now == Channel::Paused ? Channel::Playing : Channel::Stopping;
   }
 
  private:
@@ -138,6 +212,30 @@ class MixerDevice final : public SoundDevice {
     Mix_Chunk chunk;
   };
 
+  // A channel fades out before it pauses or stops, so those wait here until it is silent.
+  struct Channel {
+    enum { Playing, Pausing, Paused, Stopping } now = Playing;  // A free channel counts as playing.
+    float volume = 1;                                           // To go back to.
+    Glide glide;
+  };
+
+  // Carries out the pauses and stops whose fades have ended.
+  void Settle() {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      Channel& state = channels[size_t(channel)];
+      if (state.now == Channel::Playing || state.now == Channel::Paused || state.glide.gain > 0) continue;
+      if (!mixer->Mix_Playing(channel)) {
+        state.now = Channel::Playing;
+      } else if (state.now == Channel::Pausing) {
+        mixer->Mix_Pause(channel);
+        state.now = Channel::Paused;
+      } else {
+        mixer->Mix_HaltChannel(channel);
+        state.now = Channel::Playing;
+      }
+    }
+  }
+
   bool Open() {
     if (!mixer.emplace().IsLoaded()) return false;
     HushAlsa();
@@ -145,6 +243,7 @@ class MixerDevice final : public SoundDevice {
     if (started &&
         mixer->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
       mixer->Mix_AllocateChannels(kChannels);
+      mixer->Mix_SetPostMix(RestoreHeadroom, nullptr);
       return true;
     }
     LogWarning("No sound device, so the game plays silent ({}).", SDL_GetError());
@@ -184,6 +283,7 @@ class MixerDevice final : public SoundDevice {
   std::optional<MixerLibrary> mixer;
   std::map<std::pair<std::string, float>, Clip> clips;   // By file and pitch, loaded when first played.
   std::array<std::optional<VoiceId>, kChannels> voices;  // Who played last on each channel.
+  std::array<Channel, kChannels> channels;
   std::vector<Uint8> room =
       std::vector<Uint8>(kConvertingRoom);  // Kept, since fresh memory is slow to touch.
   Mix_Music* stream = nullptr;

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,93 @@ TEST(SoundDevice, PlaysAndStopsClipsAndStreams) {
     device->Stop(voice);
     EXPECT_TRUE(Eventually(std::not_fn(isSounding)));
   }
+}
+
+// The samples that the device has written since `from` samples in.
+std::vector<int> Heard(const std::string& recording, size_t from = 0) {
+  std::ifstream file(recording, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+  std::vector<int> samples;
+  for (size_t at = 2 * from; at + 1 < bytes.size(); at += 2)
+    samples.push_back(std::int16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8));
+  return samples;
+}
+
+int Peak(const std::vector<int>& samples) {
+  return std::ranges::max(samples, {}, [](int sample) { return std::abs(sample); });
+}
+
+TEST(SoundDevice, ManyLoudSoundsAtOnceBendUnderFullScaleAndOneAloneIsLeftAsItIs) {
+  const TemporaryFolder folder;
+  const std::string recording = folder.Path() + "/heard.raw";
+  setenv("SDL_AUDIODRIVER", "disk", true);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+  const auto device = OpenSoundDevice();
+  ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
+  const auto listen = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+
+  const std::string clips = ProgramFolder() + "/assets/audio/";
+  VoiceId voice = 0;
+  std::vector<int> peaks;
+  for (const float volume : {1.f, 0.5f}) {
+    const size_t mark = Heard(recording).size();
+    device->Play(++voice, {.file = clips + "GunShot.1.wav", .volume = volume});
+    listen();
+    peaks.push_back(std::abs(Peak(Heard(recording, mark))));
+  }
+  EXPECT_GT(peaks[0], 32768 / 3);
+  EXPECT_NEAR(peaks[0], 2 * peaks[1], peaks[0] / 50) << "a sound alone is not bent";
+
+  const size_t mark = Heard(recording).size();
+  for (const char* clip : {"GunShot.1", "RevolverGunShots.1", "Boom.1", "Thunder.1", "Bomb.1", "DollTurnIn.1",
+                           "PunchHit.1", "HulkShockware.1", "LuffyBite.1", "TrapPress.1"})
+    device->Play(++voice, {.file = clips + clip + ".wav"});
+  listen();
+  const std::vector<int> pile = Heard(recording, mark);
+  EXPECT_GT(std::abs(Peak(pile)), 32768 * 9 / 10);
+  EXPECT_LT(std::abs(Peak(pile)), 32767);
+}
+
+// The largest jump, on the left, between sound and a stretch of silence: a sound that stops or starts dead
+// clicks.
+int Edge(const std::vector<int>& samples) {
+  constexpr size_t kSilence = 64;  // Frames of nothing but zeros.
+  int edge = 0;
+  size_t zeros = 0;
+  for (size_t at = 0; at < samples.size(); at += 2) {
+    if (samples[at] == 0) {
+      if (++zeros == kSilence && at >= 2 * kSilence)
+        edge = std::max(edge, std::abs(samples[at - 2 * kSilence]));
+      continue;
+    }
+    if (zeros >= kSilence) edge = std::max(edge, std::abs(samples[at]));
+    zeros = 0;
+  }
+  return edge;
+}
+
+TEST(SoundDevice, ALoopStartsPausesResumesAndStopsWithoutAClick) {
+  const TemporaryFolder folder;
+  const std::string recording = folder.Path() + "/heard.raw";
+  setenv("SDL_AUDIODRIVER", "disk", true);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+  const auto device = OpenSoundDevice();
+  ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
+  const auto wait = [](int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  };
+
+  device->Play(1, {.file = ProgramFolder() + "/assets/audio/RopeSlide.1.wav", .loop = true});
+  wait(300);
+  device->SetPaused(1, true);
+  wait(200);
+  device->SetPaused(1, false);
+  wait(300);
+  device->Stop(1);
+  wait(200);
+  const std::vector<int> heard = Heard(recording);
+  EXPECT_GT(Peak(heard), 32768 / 20);
+  EXPECT_LT(Edge(heard), Peak(heard) / 100) << "40 dB under the sound itself";
 }
 
 }  // namespace

@@ -40,11 +40,11 @@ TEST_F(AudioSourceTest, PlayGoesOnFromAPauseButOtherwiseReplacesOnlyItsOwnClip) 
   EXPECT_FALSE(speakers->paused);
   EXPECT_THAT(played, ElementsAre("Hum"));
 
-  source.PlayOneShot(FindClips("Pop")[0]);
+  source.PlayOneShot(FindClip("Hum"));
   source.clip = FindClips("Pop")[1];
   source.Play();
   Step(0.1f);
-  EXPECT_THAT(speakers->Files(), ElementsAre("audio/pop1", "audio/pop2"));
+  EXPECT_THAT(speakers->Files(), ElementsAre("audio/hum", "audio/pop2"));
 }
 
 TEST_F(AudioSourceTest, ALoopJoinsALateDeviceAndEndsWithItsNode) {
@@ -72,6 +72,35 @@ TEST_F(AudioSourceTest, VolumesMultiplyAndReachWhatIsAlreadyPlaying) {
   Audio().SetLevel(Bus::Music, -80);
   Step(0.1f);
   EXPECT_NEAR(speakers->Oldest().volume, 0.004, 1e-6);
+}
+
+TEST_F(AudioSourceTest, ACrowdOfOneSoundIsHeardAsAFewVoicesButEachSourceStillPlays) {
+  std::vector<AudioSource*> crowd;
+  for (int i = 0; i < 10; ++i) crowd.push_back(&world.Scene().AddChild("Guard").Add<AudioSource>());
+  for (AudioSource* guard : crowd) guard->PlayOneShot(FindClip("Pop"));
+  source.loop = true;
+  source.clip = FindClip("Pop");
+  source.Play();
+  Step();
+  EXPECT_EQ(speakers->voices.size(), 2u) << "one shot, and the loop, which is never held back";
+  EXPECT_TRUE(std::ranges::all_of(crowd, &AudioSource::IsPlaying));
+  EXPECT_EQ(played.size(), 11u);
+
+  // One a frame, for a second: a new voice every few frames, and never more than a few at once.
+  source.Stop();
+  size_t most = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    crowd[frame % crowd.size()]->PlayOneShot(FindClip("Pop"));
+    Step();
+    most = std::max(most, speakers->voices.size());
+  }
+  EXPECT_EQ(most, 4u);
+  EXPECT_GT(speakers->voices.rbegin()->first, platform::VoiceId(15));
+
+  // Another sound is not held back by this one.
+  crowd[0]->PlayOneShot(FindClip("Hum"));
+  Step();
+  EXPECT_EQ(speakers->Files().back(), "audio/hum");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(AudioManagerTest, ANamePlaysOncePerWindowEvenWhilePaused) {
 TEST_F(AudioManagerTest, MusicCrossFadesOnceLoopsAndStopsOnAnUnknownTrack) {
   manager.PlayMusic("Waltz");
   Step(0.2f);
-  EXPECT_NEAR(speakers->Oldest().volume, 0.2, 0.02);
+  EXPECT_NEAR(speakers->Oldest().volume, 0.67, 0.06);
   manager.PlayMusic("Waltz");
   manager.StopShot();
   Step(5);
@@ -49,9 +49,11 @@ TEST_F(AudioManagerTest, MusicCrossFadesOnceLoopsAndStopsOnAnUnknownTrack) {
   EXPECT_EQ(speakers->Oldest().volume, 1);
 
   manager.PlayMusic("March");
-  Step(0.2f);
+  Step(0.05f);
+  EXPECT_NEAR(speakers->Oldest().volume, 0.83, 0.06) << "no drop as the fade begins";
+  Step(0.15f);
   EXPECT_THAT(speakers->Files(), ElementsAre("audio/waltz"));
-  EXPECT_NEAR(speakers->Oldest().volume, 0.1, 0.02);
+  EXPECT_NEAR(speakers->Oldest().volume, 0.33, 0.06);
   Step(0.2f);
   EXPECT_THAT(speakers->Files(), ElementsAre("audio/march"));
 
@@ -78,6 +80,13 @@ TEST_F(AudioManagerTest, TheLatestFadeWinsAndEndsEvenWhilePaused) {
   Step(0.1f);
   FadeMusic(true);
   Step(1);
+  EXPECT_EQ(speakers->Oldest().volume, 1);
+
+  DuckMusic();
+  Step(1.1f);
+  EXPECT_EQ(speakers->Oldest().volume, 0.25f);
+  FadeMusic(true);
+  Step(1.1f);
   EXPECT_EQ(speakers->Oldest().volume, 1);
 }
 

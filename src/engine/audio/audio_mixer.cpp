@@ -12,6 +12,13 @@ namespace {
 constexpr float kLowestPitch = 0.25f;
 constexpr float kHighestPitch = 4;
 
+// A sound that starts again this soon, in seconds, would only add to the first: ten identical shots in one
+// frame are one shot ten times as loud, and a few frames apart they buzz like a comb.
+constexpr float kSameSoundGap = 0.03f;
+// Voices of one sound that ring at once. The oldest makes way for a new one, so a volley keeps time and stays
+// about as loud as a few shots.
+constexpr int kMostOfOneSound = 4;
+
 }  // namespace
 
 AudioMixer& Audio() { return PerRun<AudioMixer>(); }
@@ -19,7 +26,10 @@ AudioMixer& Audio() { return PerRun<AudioMixer>(); }
 void AudioMixer::OnFrameEnd() {
   for (Voice& voice : voices) {
     if (device && device->IsReady()) TellDevice(voice);
-    if (!voice.paused && !voice.isNew) voice.secondsLeft -= Time().RealDelta();
+    if (!voice.paused && !voice.isNew) {
+      voice.secondsLeft -= Time().RealDelta();
+      voice.age += Time().RealDelta();
+    }
     voice.isNew = false;
   }
   // The device runs a little behind, so it is left to finish these by itself.
@@ -28,14 +38,30 @@ void AudioMixer::OnFrameEnd() {
 
 void AudioMixer::Start(AudioSource& source, const AudioClip& clip, bool isOneShot) {
   const float pitch = clip.isMusic ? 1 : std::clamp(source.pitch, kLowestPitch, kHighestPitch);
+  const bool loop = source.loop && !isOneShot;
   voices.push_back({.id = ++lastVoice,
                     .source = &source,
                     .clip = clip,
                     .isOneShot = isOneShot,
-                    .loop = source.loop && !isOneShot,
+                    .loop = loop,
                     .pitch = pitch,
-                    .secondsLeft = clip.length / pitch});
+                    .secondsLeft = clip.length / pitch,
+                    .audible = loop || clip.isMusic || MakeRoomFor(clip.name)});
   played.Emit(clip.name);
+}
+
+// A voice that is not heard is still kept, so that the game runs the same whatever the crowd.
+bool AudioMixer::MakeRoomFor(std::string_view sound) {
+  std::vector<Voice*> same;
+  for (Voice& voice : voices) {
+    if (voice.audible && !voice.loop && voice.clip.name == sound) same.push_back(&voice);
+  }
+  if (std::ranges::any_of(same, [](const Voice* voice) { return voice->age < kSameSoundGap; })) return false;
+  for (size_t oldest = 0; oldest + kMostOfOneSound <= same.size(); ++oldest) {
+    if (same[oldest]->onDevice) device->Stop(same[oldest]->id);
+    same[oldest]->audible = same[oldest]->onDevice = false;
+  }
+  return true;
 }
 
 void AudioMixer::SetPaused(const AudioSource& source, bool paused) {
@@ -75,7 +101,7 @@ void AudioMixer::TellDevice(Voice& voice) {
   if (voice.onDevice) return device->SetVolume(voice.id, volume);
 
   // A loop that began while the device was opening still joins in; anything else has missed its moment.
-  if (voice.paused || !(voice.isNew || voice.loop)) return;
+  if (voice.paused || !voice.audible || !(voice.isNew || voice.loop)) return;
   const std::string path = "audio/" + std::string(voice.clip.file);
   device->Play(voice.id, {.file = Assets().Locate(path).value_or(path),
                           .streamed = voice.clip.isMusic,

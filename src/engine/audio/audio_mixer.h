@@ -47,12 +47,16 @@ class AudioMixer : public System {
     bool loop;
     float pitch;
     float secondsLeft;
+    bool audible = true;  // Not when the same sound has only just started, or has a crowd of newer voices.
+    float age = 0;        // Real seconds since it started.
     bool paused = false;
     bool isNew = true;
     bool onDevice = false;
   };
 
   void Start(AudioSource& source, const AudioClip& clip, bool isOneShot);
+  // Whether a new voice of the sound is to be heard; it may silence older ones.
+  bool MakeRoomFor(std::string_view sound);
   void SetPaused(const AudioSource& source, bool paused);
   void Stop(const AudioSource& source, bool oneShotsToo);
   bool IsPlaying(const AudioSource& source) const;

@@ -17,6 +17,9 @@ constexpr float kCrossFadeHalf = 0.3f;
 constexpr float kMusicFade = 1;
 constexpr float kUsualFrame = 1 / 60.f;
 
+// Of the music's volume while a level plays: 12 dB down, under the effects but never silent.
+constexpr float kMusicUnderPlay = 0.25f;
+
 float StoredMusicVolume() {
   const Ref<PlayerRecord> record = PlayerRecord::Loaded();
   return record ? record->MusicVolume() : 1;
@@ -69,10 +72,10 @@ void AudioManager::PlayMusic(std::string_view trackName) {
   crossFade = CrossFadeTo(track.isMusic ? track : AudioClip());
 }
 
-// The counter is both seconds and a share of the volume, so the fades run between silence and three tenths.
+// Each half runs the whole way between the player's volume and silence, so neither end jumps.
 Routine AudioManager::CrossFadeTo(AudioClip track) {
   for (float counter = kCrossFadeHalf; music->clip && counter > 0; counter -= Time().RealDelta()) {
-    ChangeMusicVolume(counter * StoredMusicVolume());
+    ChangeMusicVolume(counter / kCrossFadeHalf * StoredMusicVolume());
     co_await NextFrame();
   }
   music->Stop();
@@ -81,7 +84,7 @@ Routine AudioManager::CrossFadeTo(AudioClip track) {
 
   music->Play();
   for (float counter = 0; counter < kCrossFadeHalf; counter += Time().RealDelta()) {
-    ChangeMusicVolume(counter * StoredMusicVolume());
+    ChangeMusicVolume(counter / kCrossFadeHalf * StoredMusicVolume());
     co_await NextFrame();
   }
   ChangeMusicVolume(StoredMusicVolume());
@@ -90,6 +93,11 @@ Routine AudioManager::CrossFadeTo(AudioClip track) {
 void AudioManager::FadeVolumnMusic(bool isEnable) {
   fade.Stop();  // A fade out that ran on would silence the scene that has just asked for music.
   fade = FadeMusicTo(isEnable ? 1 : 0);
+}
+
+void AudioManager::DuckMusic() {
+  fade.Stop();
+  fade = FadeMusicTo(kMusicUnderPlay);
 }
 
 // Counts frames, so it also runs to its end while the game is paused.
@@ -143,6 +151,10 @@ AudioClip SoundClip(std::string_view name) {
 
 void FadeMusic(bool audible) {
   if (AudioManager::Exists()) AudioManager::Instance().FadeVolumnMusic(audible);
+}
+
+void DuckMusic() {
+  if (AudioManager::Exists()) AudioManager::Instance().DuckMusic();
 }
 
 }  // namespace nine

@@ -67,7 +67,7 @@ void CandyModeGameManager::PlayGame() {
   TimePlayTracking::Instance().StartCountingPlayMode();
   isPlayGame = true;
   gameplayState = GamePlayState::SelectCandySlot;
-  FadeMusic(false);
+  DuckMusic();
 }
 
 // Late, so that the needle has had its look at the line.
