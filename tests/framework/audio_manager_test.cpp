@@ -81,13 +81,6 @@ TEST_F(AudioManagerTest, TheLatestFadeWinsAndEndsEvenWhilePaused) {
   FadeMusic(true);
   Step(1);
   EXPECT_EQ(speakers->Oldest().volume, 1);
-
-  DuckMusic();
-  Step(1.1f);
-  EXPECT_EQ(speakers->Oldest().volume, 0.25f);
-  FadeMusic(true);
-  Step(1.1f);
-  EXPECT_EQ(speakers->Oldest().volume, 1);
 }
 
 TEST_F(AudioManagerTest, VolumesBecomeDecibels) {

@@ -17,9 +17,6 @@ constexpr float kCrossFadeHalf = 0.3f;
 constexpr float kMusicFade = 1;
 constexpr float kUsualFrame = 1 / 60.f;
 
-// Of the music's volume while a level plays: 12 dB down, under the effects but never silent.
-constexpr float kMusicUnderPlay = 0.25f;
-
 float StoredMusicVolume() {
   const Ref<PlayerRecord> record = PlayerRecord::Loaded();
   return record ? record->MusicVolume() : 1;
@@ -95,11 +92,6 @@ void AudioManager::FadeVolumnMusic(bool isEnable) {
   fade = FadeMusicTo(isEnable ? 1 : 0);
 }
 
-void AudioManager::DuckMusic() {
-  fade.Stop();
-  fade = FadeMusicTo(kMusicUnderPlay);
-}
-
 // Counts frames, so it also runs to its end while the game is paused.
 Routine AudioManager::FadeMusicTo(float target) {
   const float from = music->volume;
@@ -151,10 +143,6 @@ AudioClip SoundClip(std::string_view name) {
 
 void FadeMusic(bool audible) {
   if (AudioManager::Exists()) AudioManager::Instance().FadeVolumnMusic(audible);
-}
-
-void DuckMusic() {
-  if (AudioManager::Exists()) AudioManager::Instance().DuckMusic();
 }
 
 }  // namespace nine

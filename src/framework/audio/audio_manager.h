@@ -27,8 +27,6 @@ class AudioManager : public SceneSingleton<AudioManager> {
   void PlayMusic(std::string_view trackName);
   // Fades the music in or out under the player's own volume. It plays on while it is faded out.
   void FadeVolumnMusic(bool isEnable);
-  // Fades the music down to a bed under play, so that the effects lead and the game never goes quiet.
-  void DuckMusic();
 
   // --- The player's settings: stored in the record, then applied. Volumes run from 0 to 1.
 
@@ -68,11 +66,10 @@ class AudioManager : public SceneSingleton<AudioManager> {
 
 }  // namespace Tessel
 
-// Shorthands for the manager's Shot, GetAudioClip, FadeVolumnMusic and DuckMusic that do nothing when there
-// is no manager.
+// Shorthands for the manager's Shot, GetAudioClip and FadeVolumnMusic that do nothing when there is no
+// manager.
 void Shot(std::string_view name);
 AudioClip SoundClip(std::string_view name);
 void FadeMusic(bool audible);
-void DuckMusic();
 
 }  // namespace nine

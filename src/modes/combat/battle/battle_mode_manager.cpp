@@ -61,7 +61,7 @@ void BattleModeManager::PlayGame(Ref<SingleJoystick> joystick) {
   singleJoystick = joystick;
   for (const Ref<CharacterBattle>& fighter : listPlayerAlive) fighter->StartMove();
   StartCountdown();
-  DuckMusic();
+  FadeMusic(false);
 }
 
 void BattleModeManager::StartCountdown() {

@@ -109,7 +109,7 @@ void ZombieModeManager::PlayGame() {
   if (std::exchange(isPlayGame, true)) return;
   singleJoystick = World::Current().Root().GetBelow<SingleJoystick>();
   player->SetReady(true);
-  DuckMusic();
+  FadeMusic(false);
   StartSpawnZombie();
 }
 

@@ -67,7 +67,7 @@ void CandyModeGameManager::PlayGame() {
   TimePlayTracking::Instance().StartCountingPlayMode();
   isPlayGame = true;
   gameplayState = GamePlayState::SelectCandySlot;
-  DuckMusic();
+  FadeMusic(false);
 }
 
 // Late, so that the needle has had its look at the line.

@@ -69,7 +69,7 @@ void GameGlassGridgeManager::StartGame() {
   if (std::exchange(isPlayGame, true)) return;
   Countdown()->StartCountdown();
   AutoCallJump();
-  DuckMusic();
+  FadeMusic(false);
   if (std::exchange(itemUsing, false)) UseItemGame();
 }
 

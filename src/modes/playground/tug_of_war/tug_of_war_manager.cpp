@@ -93,7 +93,7 @@ void TugOfWarManager::PlayGame() {
     Countdown()->ContinueCountdown();  // So that the clock shows the bonus at once.
   }
   PostEvent(this, EventID::StartTimeCountdown);
-  DuckMusic();
+  FadeMusic(false);
   PostEvent(this, EventID::StartGame);
 }
 
