@@ -16,10 +16,10 @@ Collider& ColliderOf(b2Fixture* fixture) {
   return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
-// `area` is the shape's bounds, which the caller works out once for all that it tests.
-bool AnyOverlaps(const std::vector<Convex>& pieces, const Convex& shape, const Rect& area) {
-  return std::ranges::any_of(
-      pieces, [&](const Convex& piece) { return piece.Bounds().Overlaps(area) && piece.Overlaps(shape); });
+bool AnyOverlaps(const std::vector<Convex>& pieces, const Convex& shape) {
+  return std::ranges::any_of(pieces, [&](const Convex& piece) {
+    return piece.Bounds().Overlaps(shape.Bounds()) && piece.Overlaps(shape);
+  });
 }
 
 }  // namespace
@@ -83,11 +83,10 @@ void Physics::SetIgnored(int layerA, int layerB, bool ignore) {
 std::vector<Ref<Collider>> Physics::Overlapping(const Convex& shape, LayerMask layers) {
   if (!treeIsCurrent) TrackAll();
   std::vector<Collider*> found;
-  const Rect area = shape.Bounds();
-  for (Collider* collider : Near(area)) {
+  for (Collider* collider : Near(shape.Bounds())) {
     if (!layers.Has(collider->layer)) continue;
     Track(*collider);
-    if (AnyOverlaps(collider->pieces, shape, area)) found.push_back(collider);
+    if (AnyOverlaps(collider->pieces, shape)) found.push_back(collider);
   }
   // Sorted before they become references, which are dearer to move about.
   std::ranges::sort(found, {}, &Collider::serial);
@@ -184,15 +183,11 @@ void Physics::NoteSolid(b2Contact& contact) {
 }
 
 void Physics::NoteOverlaps(Collider& trigger) {
-  pieceBounds.clear();
-  for (const Convex& piece : trigger.pieces) pieceBounds.push_back(piece.Bounds());
   for (Collider* other : Near(trigger.bounds)) {
     const bool hadItsTurn = other->trigger && other->serial <= trigger.serial;
     const bool sameBody = trigger.body && trigger.body == other->body;
     if (hadItsTurn || sameBody || ignored[trigger.layer][other->layer]) continue;
-    const auto overlapsPiece = [&](size_t i) {
-      return AnyOverlaps(other->pieces, trigger.pieces[i], pieceBounds[i]);
-    };
+    const auto overlapsPiece = [&](size_t i) { return AnyOverlaps(other->pieces, trigger.pieces[i]); };
     if (std::ranges::any_of(std::views::iota(size_t(0), trigger.pieces.size()), overlapsPiece)) {
       contacts.Note(trigger, *other, {});
     }

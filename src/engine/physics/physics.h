@@ -53,7 +53,6 @@ class Physics final : public System, private b2ContactFilter, private b2ContactL
   b2DynamicTree tree;
   bool treeIsCurrent = false;
   std::vector<Collider*> near;
-  std::vector<Rect> pieceBounds;  // Of the trigger being looked at.
 
   std::vector<Body*> bodies;
   std::vector<Collider*> colliders;
