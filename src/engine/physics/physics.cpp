@@ -1,6 +1,6 @@
 #include "engine/physics/physics.h"
 
-#include <ranges>
+#include <cmath>
 
 #include "engine/physics/physics_rules.h"
 
@@ -113,9 +113,7 @@ void Physics::OnFixedStep() {
     if (contact->IsTouching()) NoteSolid(*contact);
   }
   TrackAll();
-  for (Collider* collider : colliders) {
-    if (collider->trigger) NoteOverlaps(*collider);
-  }
+  NoteOverlaps();
   contacts.Deliver();
 }
 
@@ -182,16 +180,33 @@ void Physics::NoteSolid(b2Contact& contact) {
       {true, FromBox(manifold.points[0]), FromBox(manifold.normal), b2Dot(closing, manifold.normal)});
 }
 
-void Physics::NoteOverlaps(Collider& trigger) {
-  for (Collider* other : Near(trigger.bounds)) {
-    const bool hadItsTurn = other->trigger && other->serial <= trigger.serial;
-    const bool sameBody = trigger.body && trigger.body == other->body;
-    if (hadItsTurn || sameBody || ignored[trigger.layer][other->layer]) continue;
-    const auto overlapsPiece = [&](size_t i) { return AnyOverlaps(other->pieces, trigger.pieces[i]); };
-    if (std::ranges::any_of(std::views::iota(size_t(0), trigger.pieces.size()), overlapsPiece)) {
-      contacts.Note(trigger, *other, {});
+// Every pair in which a trigger takes part is found in one sweep from left to right, rather than by a query
+// for each trigger: a crowd's hitboxes would each search the whole tree. A pair counts once, and as a query
+// from its trigger would test it: with two triggers, from the one that came first.
+void Physics::NoteOverlaps() {
+  sweep.clear();
+  for (Collider* collider : colliders) {
+    // A collider of no place to speak of overlaps nothing, and would upset the sorting.
+    if (!std::isnan(collider->bounds.min.x) && !std::isnan(collider->bounds.max.x)) sweep.push_back(collider);
+  }
+  std::ranges::sort(sweep, {}, [](const Collider* collider) { return collider->bounds.min.x; });
+  for (size_t i = 0; i < sweep.size(); ++i) {
+    Collider* const left = sweep[i];
+    for (size_t j = i + 1; j < sweep.size() && sweep[j]->bounds.min.x <= left->bounds.max.x; ++j) {
+      Collider* const right = sweep[j];
+      if (!left->trigger && !right->trigger) continue;
+      const bool leftAsks = left->trigger && (!right->trigger || left->serial < right->serial);
+      NoteOverlap(leftAsks ? *left : *right, leftAsks ? *right : *left);
     }
   }
+}
+
+void Physics::NoteOverlap(Collider& trigger, Collider& other) {
+  if (!trigger.bounds.Overlaps(other.bounds) || ignored[trigger.layer][other.layer]) return;
+  if (trigger.body && trigger.body == other.body) return;
+  if (std::ranges::any_of(trigger.pieces,
+                          [&](const Convex& piece) { return AnyOverlaps(other.pieces, piece); }))
+    contacts.Note(trigger, other, {});
 }
 
 }  // namespace nine
