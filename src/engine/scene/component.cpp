@@ -31,6 +31,14 @@ Tween Component::TweenValue(float from, float to, Pace pace, std::function<void(
   });
 }
 
+uint8_t Component::HookOf(void (Component::*hook)()) {
+  if (hook == &Component::OnFixedStep) return kFixedStepHook;
+  if (hook == &Component::OnUpdate) return kUpdateHook;
+  if (hook == &Component::OnAnimate) return kAnimateHook;
+  if (hook == &Component::OnLateUpdate) return kLateUpdateHook;
+  return kEveryHook;
+}
+
 void Component::FollowNode() {
   if (!node || destroyed) return;
   if (node->IsActiveInTree() && !std::exchange(created, true)) {

@@ -129,8 +129,9 @@ void World::RunFixedSteps() {
 
 void World::RunHook(void (Component::*hook)()) {
   RunStarts();
+  const uint8_t which = Component::HookOf(hook);
   for (Component* component : live) {
-    if (component->running) Guarded(component, [=] { (component->*hook)(); });
+    if (component->running && (component->hooks & which)) Guarded(component, [=] { (component->*hook)(); });
   }
 }
 
