@@ -5,7 +5,10 @@
 namespace nine {
 namespace {
 
-Vec2 Stretched(Vec2 v, Vec2 axis, float stretch) { return v + axis * (Dot(v, axis) * (stretch - 1)); }
+// Most bones are not stretched at all.
+Vec2 Stretched(Vec2 v, Vec2 axis, float stretch) {
+  return stretch == 1 ? v : v + axis * (Dot(v, axis) * (stretch - 1));
+}
 
 // The angle between sides `a` and `b` of a triangle; 0 or 180 if the sides cannot meet.
 float CornerAngle(float a, float b, float opposite) {
