@@ -442,10 +442,15 @@ void Painter::AddQuad(const Patch& patch, const Rect& area, const Rect& uv, cons
       {place.Point(shape.max), color, uvAt(part.max)},
       {place.Point(Vec2(shape.min.x, shape.max.y)), color, uvAt({part.min.x, part.max.y})},
   }};
-  std::vector<platform::Vertex>& vertices = pass->vertices;
-  for (const platform::Vertex& corner : corners) vertices.push_back(corner);
-  std::vector<int>& indices = pass->indices;
-  for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+  const size_t vertex = pass->vertices.size(), index = pass->indices.size();
+  pass->vertices.resize(vertex + corners.size());
+  std::ranges::copy(corners, pass->vertices.begin() + vertex);
+  pass->indices.resize(index + kIndicesInAQuad);
+  int* const quad = pass->indices.data() + index;
+  quad[0] = quad[3] = first;
+  quad[1] = first + 1;
+  quad[2] = quad[4] = first + 2;
+  quad[5] = first + 3;
   Extend();
   if (patch.opaque && color.a == 255 && clips.empty() && pass == &window) HideWhatIsCovered(area, toWindow);
 }
