@@ -31,12 +31,10 @@ Tween Component::TweenValue(float from, float to, Pace pace, std::function<void(
   });
 }
 
-uint8_t Component::HookOf(void (Component::*hook)()) {
-  if (hook == &Component::OnFixedStep) return kFixedStepHook;
-  if (hook == &Component::OnUpdate) return kUpdateHook;
-  if (hook == &Component::OnAnimate) return kAnimateHook;
-  if (hook == &Component::OnLateUpdate) return kLateUpdateHook;
-  return kEveryHook;
+int Component::HookNumber(void (Component::*hook)()) {
+  constexpr std::array<void (Component::*)(), kFrameHooks> kInOrder{
+      &Component::OnFixedStep, &Component::OnUpdate, &Component::OnAnimate, &Component::OnLateUpdate};
+  return int(std::ranges::find(kInOrder, hook) - kInOrder.begin());
 }
 
 void Component::FollowNode() {

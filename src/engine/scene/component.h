@@ -106,9 +106,11 @@ class Component : public Object {
     kLateUpdateHook = 8,
     kEveryHook = 0xff
   };
+  static constexpr int kFrameHooks = 4;
   template <class T>
   static constexpr uint8_t HooksOf();
-  static uint8_t HookOf(void (Component::*hook)());
+  // Which bit a hook is, from 0; kFrameHooks for one that is not called every frame.
+  static int HookNumber(void (Component::*hook)());
 
   std::string_view kind;
   uint32_t routineEpoch = 0;  // Routines begun under an earlier one have been stopped.
