@@ -1,8 +1,10 @@
-// bench [SCRIPT]
+// bench [SCRIPT | --zombies COUNT]
 // Times frames at 1280x720. With no script it shows a crowd of running figures, then Zombie with two sizes of
 // horde. A script is playtest commands, with the word "measure" on a line of its own before those that are
-// timed. See docs/performance.md.
+// timed. --zombies times only Zombie, with a horde of that many, as when comparing builds. See
+// docs/performance.md.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <thread>
@@ -152,12 +154,20 @@ void BenchCrowds() {
 }  // namespace nine
 
 int main(int argc, char** argv) {
-  if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-    fmt::print(stderr, "usage: bench [FILE_OF_PLAYTEST_COMMANDS]\n");
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const bool horde = args.size() == 2 && args[0] == "--zombies";
+  int zombies = 0;
+  if (horde) std::from_chars(args[1].data(), args[1].data() + args[1].size(), zombies);
+  if ((horde && zombies <= 0) || (!horde && (args.size() > 1 || (args.size() == 1 && args[0][0] == '-')))) {
+    fmt::print(stderr, "usage: bench [FILE_OF_PLAYTEST_COMMANDS | --zombies COUNT]\n");
     return 2;
   }
   try {
-    argc == 2 ? nine::Report(nine::MeasureScript(argv[1])) : nine::BenchCrowds();
+    if (horde) {
+      nine::BenchHorde(zombies);
+    } else {
+      args.size() == 1 ? nine::Report(nine::MeasureScript(argv[1])) : nine::BenchCrowds();
+    }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     nine::LogError("{}", error.what());

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/scene/pool.h"
 #include "support/world_test.h"
 
@@ -173,6 +175,43 @@ TEST_F(Scenes, ASignalSurvivesWhatItsListenersDo) {
   signal.Emit(0);
   signal.Emit(0);
   EXPECT_EQ(heard, "14");
+}
+
+// Each frame's hooks are called only for a class that has its own, so these declare theirs in every way that
+// that could be missed: privately, in a base, or only some of them.
+class Counter : public Component {
+ public:
+  std::map<std::string, int> heard;
+
+ private:
+  void OnAnimate() override { ++heard["animate"]; }
+  void OnLateUpdate() override { ++heard["late"]; }
+};
+
+struct Heir final : Counter {};
+
+class Keen final : public Counter {
+ public:
+  void OnFixedStep() override { ++heard["fixed"]; }
+
+ protected:
+  void OnUpdate() override { ++heard["update"]; }
+};
+
+TEST_F(Scenes, EveryFrameHookReachesAClassThatHasItWhereverItIsDeclared) {
+  PerRun<Registry>().Add<Heir, Keen>();
+  Node& top = Make(R"({"children": [{"name": "Heir", "components": {"Heir": {}}},
+                                    {"name": "Keen", "components": {"Keen": {}}}]})");
+  Counter& added = top.AddChild("Added").Add<Heir>();
+  Step(0.5f);
+
+  const std::map<std::string, int> heir = top.Find("Heir")->Get<Heir>()->heard;
+  const std::map<std::string, int> keen = top.Find("Keen")->Get<Keen>()->heard;
+  EXPECT_EQ(heir, (std::map<std::string, int>{{"animate", 30}, {"late", 30}}));
+  EXPECT_EQ(added.heard, heir);
+  EXPECT_EQ(keen.at("update"), 30);
+  EXPECT_EQ(keen.at("late"), 30);
+  EXPECT_GE(keen.at("fixed"), 20);
 }
 
 TEST_F(Scenes, APooledCopyComesBackFreshAndAnOldDelayDoesNotCutItsNextUseShort) {

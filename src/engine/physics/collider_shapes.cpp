@@ -65,8 +65,9 @@ void PolygonCollider::Describe(Fields& fields) {
 }
 
 void PolygonCollider::Outline(const Transform& place, std::vector<Convex>& pieces) const {
-  Convex& piece = pieces.emplace_back(points, 0);
-  for (Vec2& point : piece.points) point = place.Point(point);
+  std::array<Vec2, Convex::kMostPoints> placed;
+  std::ranges::transform(points, placed.begin(), [&](Vec2 point) { return place.Point(point); });
+  pieces.emplace_back(std::span(placed).first(points.size()), 0);
 }
 
 void EdgeCollider::Describe(Fields& fields) {

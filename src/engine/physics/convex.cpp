@@ -39,12 +39,9 @@ std::optional<Convex::Hit> CastAtSide(Vec2 from, Vec2 direction, Vec2 a, Vec2 b,
 
 Convex::Convex(std::span<const Vec2> outline, float radius) : count(int(outline.size())), radius(radius) {
   std::ranges::copy(outline, points.begin());
-}
-
-Rect Convex::Bounds() const {
-  Rect bounds{points[0], points[0]};
-  for (const Vec2& point : Points()) bounds = bounds.Including(point);
-  return {bounds.min - radius, bounds.max + radius};
+  Rect around{points[0], points[0]};
+  for (const Vec2& point : Points()) around = around.Including(point);
+  bounds = {around.min - radius, around.max + radius};
 }
 
 // A circle that clearly holds a corner of the other needs no distance test, which could only find them nearer

@@ -1,6 +1,6 @@
 #include "engine/physics/physics.h"
 
-#include <ranges>
+#include <cmath>
 
 #include "engine/physics/physics_rules.h"
 
@@ -16,10 +16,10 @@ Collider& ColliderOf(b2Fixture* fixture) {
   return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
-// `area` is the shape's bounds, which the caller works out once for all that it tests.
-bool AnyOverlaps(const std::vector<Convex>& pieces, const Convex& shape, const Rect& area) {
-  return std::ranges::any_of(
-      pieces, [&](const Convex& piece) { return piece.Bounds().Overlaps(area) && piece.Overlaps(shape); });
+bool AnyOverlaps(const std::vector<Convex>& pieces, const Convex& shape) {
+  return std::ranges::any_of(pieces, [&](const Convex& piece) {
+    return piece.Bounds().Overlaps(shape.Bounds()) && piece.Overlaps(shape);
+  });
 }
 
 }  // namespace
@@ -83,11 +83,10 @@ void Physics::SetIgnored(int layerA, int layerB, bool ignore) {
 std::vector<Ref<Collider>> Physics::Overlapping(const Convex& shape, LayerMask layers) {
   if (!treeIsCurrent) TrackAll();
   std::vector<Collider*> found;
-  const Rect area = shape.Bounds();
-  for (Collider* collider : Near(area)) {
+  for (Collider* collider : Near(shape.Bounds())) {
     if (!layers.Has(collider->layer)) continue;
     Track(*collider);
-    if (AnyOverlaps(collider->pieces, shape, area)) found.push_back(collider);
+    if (AnyOverlaps(collider->pieces, shape)) found.push_back(collider);
   }
   // Sorted before they become references, which are dearer to move about.
   std::ranges::sort(found, {}, &Collider::serial);
@@ -114,9 +113,7 @@ void Physics::OnFixedStep() {
     if (contact->IsTouching()) NoteSolid(*contact);
   }
   TrackAll();
-  for (Collider* collider : colliders) {
-    if (collider->trigger) NoteOverlaps(*collider);
-  }
+  NoteOverlaps();
   contacts.Deliver();
 }
 
@@ -183,20 +180,33 @@ void Physics::NoteSolid(b2Contact& contact) {
       {true, FromBox(manifold.points[0]), FromBox(manifold.normal), b2Dot(closing, manifold.normal)});
 }
 
-void Physics::NoteOverlaps(Collider& trigger) {
-  pieceBounds.clear();
-  for (const Convex& piece : trigger.pieces) pieceBounds.push_back(piece.Bounds());
-  for (Collider* other : Near(trigger.bounds)) {
-    const bool hadItsTurn = other->trigger && other->serial <= trigger.serial;
-    const bool sameBody = trigger.body && trigger.body == other->body;
-    if (hadItsTurn || sameBody || ignored[trigger.layer][other->layer]) continue;
-    const auto overlapsPiece = [&](size_t i) {
-      return AnyOverlaps(other->pieces, trigger.pieces[i], pieceBounds[i]);
-    };
-    if (std::ranges::any_of(std::views::iota(size_t(0), trigger.pieces.size()), overlapsPiece)) {
-      contacts.Note(trigger, *other, {});
+// Every pair in which a trigger takes part is found in one sweep from left to right, rather than by a query
+// for each trigger: a crowd's hitboxes would each search the whole tree. A pair counts once, and as a query
+// from its trigger would test it: with two triggers, from the one that came first.
+void Physics::NoteOverlaps() {
+  sweep.clear();
+  for (Collider* collider : colliders) {
+    // A collider of no place to speak of overlaps nothing, and would upset the sorting.
+    if (!std::isnan(collider->bounds.min.x) && !std::isnan(collider->bounds.max.x)) sweep.push_back(collider);
+  }
+  std::ranges::sort(sweep, {}, [](const Collider* collider) { return collider->bounds.min.x; });
+  for (size_t i = 0; i < sweep.size(); ++i) {
+    Collider* const left = sweep[i];
+    for (size_t j = i + 1; j < sweep.size() && sweep[j]->bounds.min.x <= left->bounds.max.x; ++j) {
+      Collider* const right = sweep[j];
+      if (!left->trigger && !right->trigger) continue;
+      const bool leftAsks = left->trigger && (!right->trigger || left->serial < right->serial);
+      NoteOverlap(leftAsks ? *left : *right, leftAsks ? *right : *left);
     }
   }
+}
+
+void Physics::NoteOverlap(Collider& trigger, Collider& other) {
+  if (!trigger.bounds.Overlaps(other.bounds) || ignored[trigger.layer][other.layer]) return;
+  if (trigger.body && trigger.body == other.body) return;
+  if (std::ranges::any_of(trigger.pieces,
+                          [&](const Convex& piece) { return AnyOverlaps(other.pieces, piece); }))
+    contacts.Note(trigger, other, {});
 }
 
 }  // namespace nine

@@ -47,13 +47,14 @@ class Physics final : public System, private b2ContactFilter, private b2ContactL
   void TrackAll();
   const std::vector<Collider*>& Near(const Rect& area);
   void NoteSolid(b2Contact& contact);
-  void NoteOverlaps(Collider& trigger);
+  void NoteOverlaps();
+  void NoteOverlap(Collider& trigger, Collider& other);
 
   b2World solver;
   b2DynamicTree tree;
   bool treeIsCurrent = false;
   std::vector<Collider*> near;
-  std::vector<Rect> pieceBounds;  // Of the trigger being looked at.
+  std::vector<Collider*> sweep;  // By their left edges.
 
   std::vector<Body*> bodies;
   std::vector<Collider*> colliders;

@@ -430,13 +430,27 @@ void Painter::AddPicture(const Patch& patch, Rect area, Rect uv, const Transform
 void Painter::AddQuad(const Patch& patch, const Rect& area, const Rect& uv, const Transform& toWindow,
                       Pixel color) {
   const int first = Join(patch.texture);
-  // One by one, which stays inline: a frame adds thousands of these.
-  std::vector<platform::Vertex>& vertices = pass->vertices;
-  vertices.push_back({toWindow.Point(area.min), color, patch.Uv(uv.min)});
-  vertices.push_back({toWindow.Point(Vec2(area.max.x, area.min.y)), color, patch.Uv({uv.max.x, uv.min.y})});
-  vertices.push_back({toWindow.Point(area.max), color, patch.Uv(uv.max)});
-  vertices.push_back({toWindow.Point(Vec2(area.min.x, area.max.y)), color, patch.Uv({uv.min.x, uv.max.y})});
-  for (const int corner : {0, 1, 2, 0, 2, 3}) pass->indices.push_back(first + corner);
+  // All four corners are worked out before any goes in: the arguments could lie in the vectors, for all the
+  // compiler knows, so each push would read them afresh. A frame adds thousands of these.
+  const Transform place = toWindow;
+  const Vec2 uvOrigin = patch.uvOrigin, uvExtent = patch.uvExtent;
+  const auto uvAt = [&](Vec2 fraction) { return uvOrigin + uvExtent * fraction; };
+  const Rect shape = area, part = uv;
+  const std::array<platform::Vertex, 4> corners{{
+      {place.Point(shape.min), color, uvAt(part.min)},
+      {place.Point(Vec2(shape.max.x, shape.min.y)), color, uvAt({part.max.x, part.min.y})},
+      {place.Point(shape.max), color, uvAt(part.max)},
+      {place.Point(Vec2(shape.min.x, shape.max.y)), color, uvAt({part.min.x, part.max.y})},
+  }};
+  const size_t vertex = pass->vertices.size(), index = pass->indices.size();
+  pass->vertices.resize(vertex + corners.size());
+  std::ranges::copy(corners, pass->vertices.begin() + vertex);
+  pass->indices.resize(index + kIndicesInAQuad);
+  int* const quad = pass->indices.data() + index;
+  quad[0] = quad[3] = first;
+  quad[1] = first + 1;
+  quad[2] = quad[4] = first + 2;
+  quad[5] = first + 3;
   Extend();
   if (patch.opaque && color.a == 255 && clips.empty() && pass == &window) HideWhatIsCovered(area, toWindow);
 }

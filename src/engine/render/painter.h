@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -102,10 +104,25 @@ class Painter {
     size_t endIndex = 0;
   };
 
+  // Makes room without filling it, for what is written there at once: a quad's corners, thousands a frame.
+  template <class T>
+  struct Unfilled : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = Unfilled<U>;
+    };
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+  };
+
   // Triangles in batches, all for one place to draw on.
   struct Pass {
-    std::vector<platform::Vertex> vertices;
-    std::vector<int> indices;  // Counted from their batch's first vertex.
+    std::vector<platform::Vertex, Unfilled<platform::Vertex>> vertices;
+    std::vector<int, Unfilled<int>> indices;  // Counted from their batch's first vertex.
     std::vector<Batch> batches;
 
     void Clear();

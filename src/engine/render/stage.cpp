@@ -1,12 +1,28 @@
 #include "engine/render/stage.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/base/guard.h"
 #include "engine/camera/camera.h"
 #include "engine/render/painter.h"
 
 namespace nine {
+namespace {
+
+// Layer, then order, then index in one number, which sorts several times quicker than the three apart.
+constexpr int kIndexWidth = 28;
+constexpr int kOrderWidth = 32;
+constexpr uint64_t kIndexBits = (uint64_t(1) << kIndexWidth) - 1;
+static_assert(int(SortingLayer::Labels) < 1 << (64 - kOrderWidth - kIndexWidth));
+
+uint64_t DrawingKey(const Renderer& renderer, size_t index) {
+  const uint32_t order = std::bit_cast<uint32_t>(renderer.sortingOrder) ^ 0x8000'0000u;  // Negatives first.
+  return uint64_t(renderer.sortingLayer) << (kOrderWidth + kIndexWidth) | uint64_t(order) << kIndexWidth |
+         index;
+}
+
+}  // namespace
 
 void Stage::Draw(Painter& painter) {
   DrawOverlays(painter);
@@ -54,13 +70,14 @@ void Stage::DrawWorld(Painter& painter) {
   for (size_t i = 0; i < renderers.size(); ++i) {
     const Renderer* renderer = renderers[i].Get();
     Guarded(renderer, [&] {
-      if (renderer && IsInView(*renderer, view))
-        queue.emplace_back(renderer->sortingLayer, renderer->sortingOrder, i);
+      if (renderer && IsInView(*renderer, view)) queue.push_back(DrawingKey(*renderer, i));
     });
   }
   std::ranges::sort(queue);
-  for (const auto& [layer, order, i] : queue)
+  for (const uint64_t key : queue) {
+    const size_t i = key & kIndexBits;
     Guarded(renderers[i].Get(), [&] { renderers[i]->Draw(painter); });
+  }
 }
 
 void Stage::DrawOverlays(Painter& painter) {

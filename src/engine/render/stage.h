@@ -1,7 +1,7 @@
 // Everything in the run that draws: which of it is in view, and in what order it goes.
 #pragma once
 
-#include <tuple>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -28,7 +28,7 @@ class Stage final : public System {
 
   std::vector<Ref<Renderer>> renderers;  // In the order they were made.
   std::vector<Ref<Overlay>> overlays;
-  std::vector<std::tuple<SortingLayer, int, size_t>> queue;  // Layer, order and index of what is in view.
+  std::vector<uint64_t> queue;  // Layer, order and index of what is in view, packed to sort.
 };
 
 }  // namespace nine

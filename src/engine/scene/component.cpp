@@ -31,6 +31,12 @@ Tween Component::TweenValue(float from, float to, Pace pace, std::function<void(
   });
 }
 
+int Component::HookNumber(void (Component::*hook)()) {
+  constexpr std::array<void (Component::*)(), kFrameHooks> kInOrder{
+      &Component::OnFixedStep, &Component::OnUpdate, &Component::OnAnimate, &Component::OnLateUpdate};
+  return int(std::ranges::find(kInOrder, hook) - kInOrder.begin());
+}
+
 void Component::FollowNode() {
   if (!node || destroyed) return;
   if (node->IsActiveInTree() && !std::exchange(created, true)) {

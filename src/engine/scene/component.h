@@ -1,6 +1,8 @@
 // Behaviour on a node. This header brings everything that most components need.
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -88,12 +90,27 @@ class Component : public Object {
   friend class Node;
   friend class World;
   friend class SceneBuilder;
+  friend class Registry;
   friend class Scheduler;
   friend class ContactBook;
   friend struct RoutineState;
 
   // Creates, enables or disables it to match its own switch and its node's.
   void FollowNode();
+
+  // The hooks of every frame, as bits: the world calls only those that the class has its own of.
+  enum Hook : uint8_t {
+    kFixedStepHook = 1,
+    kUpdateHook = 2,
+    kAnimateHook = 4,
+    kLateUpdateHook = 8,
+    kEveryHook = 0xff
+  };
+  static constexpr int kFrameHooks = 4;
+  template <class T>
+  static constexpr uint8_t HooksOf();
+  // Which bit a hook is, from 0; kFrameHooks for one that is not called every frame.
+  static int HookNumber(void (Component::*hook)());
 
   std::string_view kind;
   uint32_t routineEpoch = 0;  // Routines begun under an earlier one have been stopped.
@@ -102,6 +119,22 @@ class Component : public Object {
   bool created = false;
   bool started = false;
   bool destroyed = false;
+  uint8_t hooks = kEveryHook;  // Set where the class is known; see HooksOf.
 };
+
+// A crowd has thousands of components and few of them want every hook, so one whose class has no hook of its
+// own, nor any class between it and Component, is not called for it. Where it cannot be told, as when the
+// class declares the hook out of sight here, the hook is taken to be its own.
+template <class T>
+constexpr uint8_t Component::HooksOf() {
+  using Empty = void (Component::*)();
+  uint8_t own = 0;
+  if constexpr (!requires { requires std::same_as<decltype(&T::OnFixedStep), Empty>; }) own |= kFixedStepHook;
+  if constexpr (!requires { requires std::same_as<decltype(&T::OnUpdate), Empty>; }) own |= kUpdateHook;
+  if constexpr (!requires { requires std::same_as<decltype(&T::OnAnimate), Empty>; }) own |= kAnimateHook;
+  if constexpr (!requires { requires std::same_as<decltype(&T::OnLateUpdate), Empty>; })
+    own |= kLateUpdateHook;
+  return own;
+}
 
 }  // namespace nine

@@ -105,7 +105,9 @@ class Node final : public Object {
   // On an active node the component is created and enabled before this returns.
   template <class T, class... Args>
   T& Add(Args&&... args) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), TypeName<T>()));
+    std::unique_ptr<T> component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->hooks = T::template HooksOf<T>();
+    return static_cast<T&>(Attach(std::move(component), TypeName<T>()));
   }
 
   // --- Place. Position is in the world; everything else is relative to the parent unless it says otherwise.

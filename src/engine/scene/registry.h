@@ -25,7 +25,9 @@ class Registry {
 
   template <class T>
   static std::unique_ptr<Component> Make() {
-    return std::make_unique<T>();
+    std::unique_ptr<T> component = std::make_unique<T>();
+    component->hooks = T::template HooksOf<T>();
+    return component;
   }
 
   std::map<std::string_view, std::unique_ptr<Component> (*)()> makers;

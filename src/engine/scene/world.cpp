@@ -83,7 +83,7 @@ bool World::LoadSceneNow(const std::string& name) {
 
   // The old scene stays in place, switched off, while it goes: whatever its last hooks make goes with it.
   TearDown(*scene);
-  std::erase_if(live, [](const Component* component) { return component->destroyed; });
+  Forget([](const Component* component) { return component->destroyed; });
   scene->Detach();
 
   scene = next.get();
@@ -113,6 +113,9 @@ void World::RunStarts() {
     Component* component = unstarted[i].Get();
     if (!component || !component->running || std::exchange(component->started, true)) continue;
     live.push_back(component);
+    for (size_t hook = 0; hook < hooked.size(); ++hook) {
+      if (component->hooks & (1 << hook)) hooked[hook].push_back(component);
+    }
     Guarded(component, [component] { component->OnStart(); });
   }
   unstarted.clear();
@@ -129,9 +132,17 @@ void World::RunFixedSteps() {
 
 void World::RunHook(void (Component::*hook)()) {
   RunStarts();
-  for (Component* component : live) {
+  static_assert(std::tuple_size_v<decltype(hooked)> == Component::kFrameHooks);
+  const int number = Component::HookNumber(hook);
+  for (Component* component : number < Component::kFrameHooks ? hooked[number] : live) {
     if (component->running) Guarded(component, [=] { (component->*hook)(); });
   }
+}
+
+template <class Gone>
+void World::Forget(Gone gone) {
+  std::erase_if(live, gone);
+  for (std::vector<Component*>& components : hooked) std::erase_if(components, gone);
 }
 
 template <class... Args>
@@ -146,7 +157,7 @@ void World::DestroyDoomed() {
   for (size_t i = 0; i < doomed.size(); ++i) {
     if (Node* node = doomed[i].Get()) TearDown(*node);
   }
-  std::erase_if(live, [](const Component* component) { return component->node->IsDoomed(); });
+  Forget([](const Component* component) { return component->node->IsDoomed(); });
   for (const Ref<Node>& node : std::exchange(doomed, {})) {
     if (node) node->Detach();
   }

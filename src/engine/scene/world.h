@@ -2,6 +2,7 @@
 // global. There is one World at a time, and a new one starts from nothing.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,9 @@ class World {
   void RunStarts();
   void RunFixedSteps();
   void RunHook(void (Component::*hook)());
+  // Drops from the lists of live components those that `gone` picks.
+  template <class Gone>
+  void Forget(Gone gone);
   template <class... Args>
   void RunSystems(void (System::*hook)(Args...), Args... args);
   void DestroyDoomed();
@@ -120,6 +124,9 @@ class World {
 
   std::vector<Ref<Component>> unstarted;
   std::vector<Component*> live;  // Every started component, in the order they started.
+  // Those of them whose class has its own of each frame's hooks, in the same order: a crowd has thousands of
+  // components, and going through them all for each hook would cost more than the few that have it.
+  std::array<std::vector<Component*>, 4> hooked;  // By Component::HookNumber.
   std::vector<Ref<Node>> doomed;
   double unsteppedTime = 0;
 };

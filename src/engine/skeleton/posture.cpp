@@ -5,7 +5,10 @@
 namespace nine {
 namespace {
 
-Vec2 Stretched(Vec2 v, Vec2 axis, float stretch) { return v + axis * (Dot(v, axis) * (stretch - 1)); }
+// Most bones are not stretched at all.
+Vec2 Stretched(Vec2 v, Vec2 axis, float stretch) {
+  return stretch == 1 ? v : v + axis * (Dot(v, axis) * (stretch - 1));
+}
 
 // The angle between sides `a` and `b` of a triangle; 0 or 180 if the sides cannot meet.
 float CornerAngle(float a, float b, float opposite) {
@@ -81,11 +84,14 @@ void Posture::Dress(const Rig& rig, const Pose& pose, Outfit& outfit, std::vecto
     const Slot& slot = rig.slots[i];
     const Joint& joint = joints[slot.bone];
     const Vec2 axis = rig.bones[slot.bone].axis;
-    const Transform stretch{Stretched({1, 0}, axis, joint.stretch), Stretched({0, 1}, axis, joint.stretch)};
+    const Transform stretched = joint.stretch == 1
+                                    ? joint.place
+                                    : joint.place * Transform{Stretched({1, 0}, axis, joint.stretch),
+                                                              Stretched({0, 1}, axis, joint.stretch)};
     const Color keyed{Clamp01(value(SlotValue::Red)), Clamp01(value(SlotValue::Green)),
                       Clamp01(value(SlotValue::Blue)), Clamp01(value(SlotValue::Alpha))};
-    pieces.push_back({sprite, joint.place * stretch * slot.place, slot.color * outfit.Tint(i) * keyed,
-                      value(SlotValue::Depth)});
+    pieces.push_back(
+        {sprite, stretched * slot.place, slot.color * outfit.Tint(i) * keyed, value(SlotValue::Depth)});
   }
   std::ranges::sort(pieces, {}, &Piece::depth);
 }
