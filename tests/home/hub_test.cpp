@@ -74,6 +74,21 @@ TEST(Hub, AModeUnlocksForExactlyItsPriceAndWaitsForASecondTap) {
   EXPECT_EQ(World::Current().SceneName(), "Spl");
 }
 
+// The news of an unlock names the game as its card does.
+TEST(Hub, EachUnlockIsToldInTheWordsOfItsCard) {
+  HubGame hub;
+  hub.Record().SetDiamond(99);
+  PostEvent(nullptr, EventID::UpdateData);
+  for (const Ref<ItemSelectModeController>& card :
+       World::Current().Scene().GetAllBelow<ItemSelectModeController>()) {
+    if (!card->IsLocked()) continue;
+    const std::string title = card->node->FindBelow("Title")->Get<Label>()->Text();
+    SCOPED_TRACE(title);
+    hub.Tap(card->node->name);
+    EXPECT_TRUE(hub.Shows(title + " UNLOCKED"));
+  }
+}
+
 TEST(Hub, TheFirstChoiceStands) {
   HubGame hub;
   ReplaceScene(RopeRescue);

@@ -7,6 +7,7 @@
 #include "core/flow/global_ui_info.h"
 #include "core/item_spin/item_wheel.h"
 #include "core/level/mode_table.h"
+#include "engine/ui/survey.h"
 #include "playtest/adverts.h"
 #include "playtest/monkey.h"
 #include "playtest/shortcuts.h"
@@ -117,6 +118,13 @@ TEST_P(FinishedMode, EveryLevelIsWonAndLaterOnesAreHarder) {
   if (third == 0) return;
   EXPECT_GT(std::reduce(ease.begin(), ease.begin() + third), std::reduce(ease.end() - third, ease.end()))
       << testing::PrintToString(ease);
+}
+
+// Every mode's bar names the level alike, so a player who goes from one to another reads it the same way.
+TEST_P(FinishedMode, NamesItsLevelAsEveryModeDoes) {
+  Start(Mode(), {.level = 4});
+  driver->Step(1);
+  EXPECT_THAT(VisibleTexts(), testing::Contains("Level: 5"));
 }
 
 TEST_P(FinishedMode, PlaysOnPastTheEndOfItsTable) {
