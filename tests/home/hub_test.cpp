@@ -1,3 +1,4 @@
+#include "core/flow/tip_ad_presenter.h"
 #include "core/level/level_manager.h"
 #include "core/level/mode_table.h"
 #include "engine/data/assets.h"
@@ -16,6 +17,7 @@ namespace {
 
 using enum ModeGameType;
 using playtest::IsOpen;
+using testing::Contains;
 
 // A level that is only a picture while the hub is over it.
 class BackdropLevel final : public LevelManager {
@@ -74,19 +76,32 @@ TEST(Hub, AModeUnlocksForExactlyItsPriceAndWaitsForASecondTap) {
   EXPECT_EQ(World::Current().SceneName(), "Spl");
 }
 
-// The news of an unlock names the game as its card does.
-TEST(Hub, EachUnlockIsToldInTheWordsOfItsCard) {
+std::string Capitals(std::string_view text) {
+  std::string capitals(text);
+  for (char& letter : capitals) letter = char(std::toupper(static_cast<unsigned char>(letter)));
+  return capitals;
+}
+
+// A game goes by the words of its card wherever it is named: its unlock, the PLAY button and the adverts' tips.
+TEST(Hub, EachGameGoesByTheNameOnItsCard) {
   HubGame hub;
   hub.Record().SetDiamond(99);
   PostEvent(nullptr, EventID::UpdateData);
+  std::vector<std::string> titles;
   for (const Ref<ItemSelectModeController>& card :
        World::Current().Scene().GetAllBelow<ItemSelectModeController>()) {
-    if (!card->IsLocked()) continue;
     const std::string title = card->node->FindBelow("Title")->Get<Label>()->Text();
     SCOPED_TRACE(title);
+    titles.push_back(title);
+    EXPECT_EQ(Capitals(InfoOf(card->Mode()).title), title);
+    if (!card->IsLocked()) continue;
     hub.Tap(card->node->name);
-    EXPECT_TRUE(hub.Shows(title + " UNLOCKED"));
+    EXPECT_TRUE(std::ranges::any_of(VisibleTexts(), [&](const std::string& text) {
+      return text.ends_with(" UNLOCKED") && Capitals(text) == title + " UNLOCKED";
+    }));
   }
+  for (const PlayTip& tip : Assets().Load("config/tips.json").As<std::vector<PlayTip>>())
+    EXPECT_THAT(titles, Contains(Capitals(tip.title)));
 }
 
 TEST(Hub, TheFirstChoiceStands) {

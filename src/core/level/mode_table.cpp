@@ -10,7 +10,7 @@ using Scenes = SceneLoadManager;
 
 // In the order of ModeGameType. Reports have been collected under these names, odd as some are.
 constexpr std::array<ModeInfo, kModeCount> kModes{{
-    {.title = "Red Green Light",
+    {.title = "Red, Green Light",
      .scene = Scenes::nameSceneGameRedGreenLight,
      .startEvent = "Lv_Start_RGL_",
      .startCountEvent = "LVStartCount_RGL_",
@@ -84,7 +84,7 @@ constexpr std::array<ModeInfo, kModeCount> kModes{{
      .replayInterstitial = InterPlaceID::GameOverBattle,
      .bonusVideo = RewardPlaceID::X2BonusBattle,
      .reviveVideo = RewardPlaceID::ReviveBattle},
-    {.title = "Zombie",
+    {.title = "Zombie Attack",
      .scene = Scenes::nameSceneGameZombie,
      .startEvent = "Lv_Start_Zombie_",
      .startCountEvent = "LVStartCount_Zombie_",
@@ -108,7 +108,7 @@ constexpr std::array<ModeInfo, kModeCount> kModes{{
      .winInterstitial = InterPlaceID::WinRopeRescue,
      .replayInterstitial = InterPlaceID::GameOverRescue,
      .bonusVideo = RewardPlaceID::X2BonusRopeRescue},
-    {.title = "Run",
+    {.title = "Run Vexlin",
      .scene = Scenes::nameSceneGameRunSausage,
      .startEvent = "Lv_Start_Run_",
      .startCountEvent = "LVStartCount_Run_",

@@ -10,7 +10,7 @@
 namespace nine {
 
 struct ModeInfo {
-  std::string_view title;
+  std::string_view title;  // The words of its card on the hub, in title case.
   std::string_view scene;
 
   // Analytics. The level's number is appended to each event.

@@ -24,7 +24,7 @@ namespace {
 constexpr std::array<const char*, kModeCount> kUnlockToasts{
     "RED, GREEN LIGHT UNLOCKED", "TUG OF WAR UNLOCKED", "GLASS BRIDGE UNLOCKED",  "DALGONA CANDY UNLOCKED",
     "MARBLES UNLOCKED",          "BATTLE UNLOCKED",     "ZOMBIE ATTACK UNLOCKED", "",
-    "RUN VEXLIN UNLOCKED"};
+    "Run Vexlin UNLOCKED"};
 
 // Only over the splash. A waiting level would take the panel's StartGame for its own.
 void SeeHeroOff() {
