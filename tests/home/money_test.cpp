@@ -83,5 +83,27 @@ TEST(TopUp, PaysTheCurrencyThatWasAskedForAndStaysOpen) {
   EXPECT_TRUE(hub.Shows("You got 300 coins"));
 }
 
+// Sent there by a price, the player is told what it was for; the counters' own way in needs no reason.
+TEST(TopUp, SaysWhatThePlayerCameShortOf) {
+  HubGame hub;
+  hub.Remote().selectModeConfig.diamondUnlock.at(size_t(ModeGameType::ZombieAttack)) = 4;
+  hub.Record().SetDiamond(1);
+  hub.Tap("zombieAtkModeButton");
+  EXPECT_TRUE(hub.Shows("Zombie Attack costs 4 diamonds. You have 1."));
+  hub.Tap("closeButton");
+
+  hub.Tap("diamondBtn");
+  EXPECT_TRUE(FindButton("getDiamondBtn"));
+  EXPECT_FALSE(std::ranges::any_of(VisibleTexts(), [](const std::string& text) {
+    return text.find("costs") != std::string::npos;
+  }));
+  hub.Tap("closeButton");
+
+  hub.Tap("decorButton");
+  hub.Tap("SwingPlot");
+  hub.Tap("buySwing");
+  EXPECT_TRUE(hub.Shows("Swing costs 3000 coins. You have 0."));
+}
+
 }  // namespace
 }  // namespace nine

@@ -11,15 +11,22 @@
 
 namespace nine {
 
-bool ChargeOrOfferTopUp(Currency currency, int price, const std::function<void()>& deliver) {
+bool ChargeOrOfferTopUp(Currency currency, int price, std::string_view what, const std::function<void()>& deliver) {
   const bool isMoney = currency == Currency::Coin;
   bool isPaid = false;
   GameData::I().SaveTogether([&] {
     isPaid = isMoney ? GameData::I().SpendCoin(price) : GameData::I().SpendDiamond(price);
     if (isPaid) deliver();
   });
-  if (!isPaid) CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {isMoney});
+  if (!isPaid) CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {isMoney, ShortOf(currency, price, what)});
   return isPaid;
+}
+
+std::string ShortOf(Currency currency, int price, std::string_view what) {
+  const bool isMoney = currency == Currency::Coin;
+  const int held = isMoney ? GameData::I().Coin() : GameData::I().Diamond();
+  const char* unit = isMoney ? (price == 1 ? "coin" : "coins") : (price == 1 ? "diamond" : "diamonds");
+  return fmt::format("{} costs {} {}. You have {}.", what, price, unit, held);
 }
 
 void GiveCoins(int64_t coins) {

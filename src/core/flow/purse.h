@@ -2,14 +2,19 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "core/effects/currency_flight.h"
 
 namespace nine {
 
 // Takes the price and makes the purchase, both in one save, so that nothing can take the one without the
-// other. If the player is short it takes nothing, opens the top-up and gives false.
-bool ChargeOrOfferTopUp(Currency currency, int price, const std::function<void()>& deliver);
+// other. If the player is short it takes nothing, opens the top-up, which says what `what` costs, and gives false.
+bool ChargeOrOfferTopUp(Currency currency, int price, std::string_view what, const std::function<void()>& deliver);
+
+// What the top-up says of a purchase that the player is short for.
+std::string ShortOf(Currency currency, int price, std::string_view what);
 
 // Adds them, and says so.
 void GiveCoins(int64_t coins);

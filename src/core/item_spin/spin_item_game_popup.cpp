@@ -71,7 +71,7 @@ void SpinItemGamePopup::SpinButtonClick(bool isAds) {
 void SpinItemGamePopup::SpinDiamondButtonClick() {
   // A second finger on the button, in the frame before it went.
   if (itemWheel->IsSpinning()) return;
-  if (!ChargeOrOfferTopUp(Currency::Diamond, DiamondSpin(), [this] { Spin(); })) return;
+  if (!ChargeOrOfferTopUp(Currency::Diamond, DiamondSpin(), "A spin", [this] { Spin(); })) return;
   PostEvent(this, EventID::UpdateData);
   Track(ButtonID::SpinDiamond);
 }

@@ -56,7 +56,8 @@ void ItemDecorUI::CheckButton() { buyBtn->node->SetActive(!LoadDecorItem::CheckF
 void ItemDecorUI::BuyDecor() {
   if (decorShop->IsClosing()) return;
   const auto build = [this] { LoadDecorItem::SaveDecor(decorItem); };
-  if (!ChargeOrOfferTopUp(Currency::Coin, LoadDecorItem::LoadPrice(decorItem), build)) return;
+  const int price = LoadDecorItem::LoadPrice(decorItem);
+  if (!ChargeOrOfferTopUp(Currency::Coin, price, LoadDecorItem::LoadName(decorItem), build)) return;
 
   PostEvent(this, EventID::UpdateData);
   decorShop->CloseClick(LoadDecorItem::GetId(decorItem));

@@ -88,8 +88,8 @@ void SelectModePopup::SelectModeButtonClick(ModeGameType mode) {
 
 void SelectModePopup::Unlock(ItemSelectModeController& card) {
   const ModeGameType mode = card.Mode();
-  if (!ChargeOrOfferTopUp(Currency::Diamond, card.Price(), [mode] { GameData::I().SetUnlocked(mode, true); }))
-    return;
+  const auto unlock = [mode] { GameData::I().SetUnlocked(mode, true); };
+  if (!ChargeOrOfferTopUp(Currency::Diamond, card.Price(), InfoOf(mode).title, unlock)) return;
   card.Celebrate();
   Shot("SuccessMarbles");
   ToastMgr::Show(kUnlockToasts.at(size_t(card.Mode())));

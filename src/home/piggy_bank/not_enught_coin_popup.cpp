@@ -17,6 +17,7 @@ void NotEnughtCoinPopup::Describe(Fields& fields) {
   fields.Required("diamondContent", diamondContent);
   fields.Required("txtcoin", txtcoin);
   fields.Required("txtDiamond", txtDiamond);
+  fields.Required("shortText", shortText);
   fields.Required("closeButton", closeButton);
   fields.Required("outsideCloseButton", outsideCloseButton);
   fields.Required("getMoneyBtn", getMoneyBtn);
@@ -27,6 +28,9 @@ void NotEnughtCoinPopup::Init(const InitParams& params) {
   const bool isMoney = params.At(0, true);
   moneyContent->SetActive(isMoney);
   diamondContent->SetActive(!isMoney);
+  const std::string shortOf = params.At(1, std::string());
+  shortText->SetText(shortOf);
+  shortText->node->SetActive(!shortOf.empty());
 
   const RemoteGameConfig& config = RemoteConfigHolder::Instance().gameConfig;
   txtcoin->SetText(fmt::format("+{}", config.coinGetInReward));

@@ -1,4 +1,5 @@
-// The top-up: coins or diamonds for a video. Its one parameter is true for coins.
+// The top-up: coins or diamonds for a video. Its first parameter is true for coins; a second, if the player came
+// short of something, says what that costs.
 #pragma once
 
 #include "engine/ui/button.h"
@@ -21,6 +22,7 @@ class NotEnughtCoinPopup final : public BaseUIMenu {
   Ref<Node> diamondContent;
   Ref<Label> txtcoin;
   Ref<Label> txtDiamond;
+  Ref<Label> shortText;
   Ref<Button> closeButton;
   Ref<Button> outsideCloseButton;
   Ref<Button> getMoneyBtn;

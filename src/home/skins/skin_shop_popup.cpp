@@ -138,7 +138,8 @@ void SkinShopPopup::UpdateProgress(bool shown, int current, int needed) {
 
 void SkinShopPopup::UnlockWithDiamond() {
   const int id = selectedSkin;
-  if (ChargeOrOfferTopUp(Currency::Diamond, Config().diamondUnlockSkin, [id] { UnlockAndWear(id); }))
+  const auto wear = [id] { UnlockAndWear(id); };
+  if (ChargeOrOfferTopUp(Currency::Diamond, Config().diamondUnlockSkin, HeroOf(id).name, wear))
     ShowNewSkin(id);
 }
 
@@ -172,7 +173,8 @@ void SkinShopPopup::RandomClick() {
   const Cells candidates = SkinCanRandom();
   if (candidates.empty()) return;
   const Ref<ItemSkinUI> target = Utils::GetRandom(candidates);
-  if (!ChargeOrOfferTopUp(Currency::Coin, coinRandom, [target] { UnlockAndWear(target->IdSkin()); })) return;
+  const auto wear = [target] { UnlockAndWear(target->IdSkin()); };
+  if (!ChargeOrOfferTopUp(Currency::Coin, coinRandom, "A roll", wear)) return;
   PostEvent(this, EventID::UpdateData);
   RandomSkin(candidates, target);
 }

@@ -124,7 +124,8 @@ void StartContent::ShowOffers() {
 }
 
 void StartContent::BuySkin(Currency currency) {
-  if (ChargeOrOfferTopUp(currency, PriceOf(skinID, currency), [this] { UnlockAndWear(skinID); })) Celebrate();
+  const auto wear = [this] { UnlockAndWear(skinID); };
+  if (ChargeOrOfferTopUp(currency, PriceOf(skinID, currency), HeroOf(skinID).name, wear)) Celebrate();
 }
 
 void StartContent::BuyAdsSkin() {

@@ -86,7 +86,7 @@ void BoosterItemShopController::BuyWithDiamondButtonClick() {
     HandToHero();
     GameData::I().SetSkillModeBattleSelected(type);
   };
-  if (!ChargeOrOfferTopUp(Currency::Diamond, Price(), buy)) return;
+  if (!ChargeOrOfferTopUp(Currency::Diamond, Price(), titleText->Text(), buy)) return;
   actionBuyDiamond();
   PostEvent(this, EventID::UpdateData);
 }
