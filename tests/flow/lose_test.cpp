@@ -25,6 +25,27 @@ TEST(Lose, OnlyTwoModesHeedTheFlagAgainstARevive) {
   }
 }
 
+// Lost as the clock runs out, a level is not told as one lost to its own rules.
+TEST(Lose, SaysWhenTheClockRanOut) {
+  for (const bool outOfTime : {false, true}) {
+    ResultGame run(DalgonaCandy);
+    run.Level().canRevive = true;
+    LevelClock& clock = *run.Level().Countdown();
+    clock.StartCountdown();
+    run.game.Step(2);
+    if (outOfTime) clock.EndCountDown();
+    run.Lose();
+    EXPECT_EQ(run.Find("Title").Get<Label>()->Text(), outOfTime ? "TIME'S UP!" : "YOU'RE OUT!");
+
+    run.Find("btnRevive").Get<Button>()->clicked.Emit();
+    playtest::WatchAdvert(run.game);
+    ASSERT_FALSE(run.Level().IsDecided());
+    clock.EndCountDown();
+    run.Lose();
+    EXPECT_EQ(run.Find("Title").Get<Label>()->Text(), "TIME'S UP!");
+  }
+}
+
 TEST(Lose, AReplayCountsOneLossHoweverFastItIsTapped) {
   ResultGame run(DalgonaCandy);
   run.Level().canRevive = true;

@@ -19,6 +19,10 @@ constexpr float kSecondsBeforeReplayLink = 3;
 constexpr char kRestingMove[] = "fake";
 constexpr char kLoseMove[] = "animation";
 
+// So that a player who ran out of time does not look for what else went wrong.
+constexpr char kOutTitle[] = "YOU'RE OUT!";
+constexpr char kTimeUpTitle[] = "TIME'S UP!";
+
 bool LevelCanRevive() {
   const Ref<LevelManager> level = LevelManager::Current();
   return level && level->CanRevive();
@@ -28,6 +32,7 @@ bool LevelCanRevive() {
 
 void LosePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
+  fields.Required("Title", title);
   fields.Required("btnReplay", btnReplay);
   fields.Required("btnReplayNewMode", btnReplayNewMode);
   fields.Required("btnRevive", btnRevive);
@@ -37,6 +42,8 @@ void LosePopup::Describe(Fields& fields) {
 }
 
 void LosePopup::Init(const InitParams& initParams) {
+  const Ref<LevelManager> level = LevelManager::Current();
+  title->SetText(level && level->IsLostToTheClock() ? kTimeUpTitle : kOutTitle);
   const bool heedsFlag = mode == ModeGameType::RedGreenLight || mode == ModeGameType::Battle;
   const bool canShowRevive = !heedsFlag || initParams.At(0, true);
   if (canShowRevive && LevelCanRevive()) return OfferRevive();

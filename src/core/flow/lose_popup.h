@@ -34,6 +34,7 @@ class LosePopup final : public BaseUIMenu {
   // In Battle the offer runs out.
   bool HasCountdown() const { return mode == ModeGameType::Battle; }
 
+  Ref<Label> title;
   Ref<Button> btnReplay;         // The quiet one, under a revive.
   Ref<Button> btnReplayNewMode;  // The big one, where there is no revive.
   Ref<Button> btnRevive;

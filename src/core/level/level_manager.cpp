@@ -78,6 +78,9 @@ bool LevelManager::DeclareWin(std::optional<float> delay) {
 
 bool LevelManager::DeclareLoss(std::optional<float> delay) {
   if (IsDecided()) return false;
+  // Some clocks run on after a loss, so it is told as it stands now.
+  const Ref<LevelClock> clock = Countdown();
+  lostToTheClock = clock && clock->TimeCountDown() <= 0;
   SetResult(Result::Lost);
   if (delay) After(*delay, [this] { ShowLose(); });
   return true;

@@ -33,6 +33,8 @@ class LevelManager : public Component {
   bool IsWin() const { return result == Result::Won; }
   bool IsLose() const { return result == Result::Lost; }
   bool IsDecided() const { return result != Result::Open; }
+  // Lost because the clock had run out, rather than to the level itself.
+  bool IsLostToTheClock() const { return IsLose() && lostToTheClock; }
   bool IsInPlay() const { return isPlayGame && !IsDecided(); }
 
   // --- For the win and lose screens
@@ -116,6 +118,7 @@ class LevelManager : public Component {
   const ModeGameType mode;
   Result result = Result::Open;
   bool isResultShown = false;
+  bool lostToTheClock = false;
   bool isCharacterStartMoveDone = false;
   bool wasPickedOnHub = false;
 };
