@@ -82,10 +82,12 @@ TEST(Lose, TheReviveIsWithdrawnOnceTheModeNoLongerAllowsIt) {
   run.Level().canRevive = true;
   run.Lose();
   EXPECT_TRUE(run.Shows("btnRevive"));
+  EXPECT_EQ(run.Find("Title").Get<Label>()->Text(), "YOU'RE OUT!");
   run.Level().canRevive = false;
   run.game.Step(4);
   EXPECT_FALSE(run.Shows("btnRevive") || run.Shows("btnReplay"));
   EXPECT_TRUE(run.Shows("btnReplayNewMode"));
+  EXPECT_EQ(run.Find("Title").Get<Label>()->Text(), "TIME'S UP!");  // Red Green Light's clock ran on.
 }
 
 TEST(Lose, BattlesCountdownWaitsForAVideoStartsAfreshAndRunsOutIntoAReplay) {

@@ -70,7 +70,9 @@ void LosePopup::OnStart() {
 void LosePopup::OnUpdate() {
   // Red Green Light cannot be played without its clock. Elsewhere an offer, once made, stands.
   if (mode != ModeGameType::RedGreenLight) return;
-  if (state == State::OfferingRevive && !LevelCanRevive()) OfferReplayAlone();
+  if (state != State::OfferingRevive || LevelCanRevive()) return;
+  title->SetText(kTimeUpTitle);  // For why the offer went.
+  OfferReplayAlone();
 }
 
 void LosePopup::OfferRevive() {
