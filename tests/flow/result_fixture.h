@@ -41,7 +41,8 @@ struct ResultGame {
   explicit ResultGame(ModeGameType mode, std::string dataFolder = "", platform::FileSystem* files = nullptr)
       : game({.scene = "", .dataFolder = std::move(dataFolder), .files = files, .prepare = Prepare}) {
     const std::string scene(InfoOf(mode).scene);
-    Assets().Supply("scenes/" + scene + ".json", R"({"components": {"Camera": {}, "StandInLevel": {}, "LevelClock": {}}})");
+    Assets().Supply("scenes/" + scene + ".json",
+                    R"({"components": {"Camera": {}, "StandInLevel": {}, "LevelClock": {}}})");
     GameData::I().SetGameMode(mode);
     World::Current().LoadSceneNow(scene);
     World::Current().sceneLoaded.Connect(&game, [this] { ++reloads; });

@@ -82,7 +82,8 @@ std::string Capitals(std::string_view text) {
   return capitals;
 }
 
-// A game goes by the words of its card wherever it is named: its unlock, the PLAY button and the adverts' tips.
+// A game goes by the words of its card wherever it is named: its unlock, the PLAY button and the adverts'
+// tips.
 TEST(Hub, EachGameGoesByTheNameOnItsCard) {
   HubGame hub;
   hub.Record().SetDiamond(99);

@@ -94,9 +94,8 @@ TEST(TopUp, SaysWhatThePlayerCameShortOf) {
 
   hub.Tap("diamondBtn");
   EXPECT_TRUE(FindButton("getDiamondBtn"));
-  EXPECT_FALSE(std::ranges::any_of(VisibleTexts(), [](const std::string& text) {
-    return text.find("costs") != std::string::npos;
-  }));
+  EXPECT_FALSE(std::ranges::any_of(
+      VisibleTexts(), [](const std::string& text) { return text.find("costs") != std::string::npos; }));
   hub.Tap("closeButton");
 
   hub.Tap("decorButton");

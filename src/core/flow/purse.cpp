@@ -11,14 +11,16 @@
 
 namespace nine {
 
-bool ChargeOrOfferTopUp(Currency currency, int price, std::string_view what, const std::function<void()>& deliver) {
+bool ChargeOrOfferTopUp(Currency currency, int price, std::string_view what,
+                        const std::function<void()>& deliver) {
   const bool isMoney = currency == Currency::Coin;
   bool isPaid = false;
   GameData::I().SaveTogether([&] {
     isPaid = isMoney ? GameData::I().SpendCoin(price) : GameData::I().SpendDiamond(price);
     if (isPaid) deliver();
   });
-  if (!isPaid) CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {isMoney, ShortOf(currency, price, what)});
+  if (!isPaid)
+    CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {isMoney, ShortOf(currency, price, what)});
   return isPaid;
 }
 

@@ -10,8 +10,10 @@
 namespace nine {
 
 // Takes the price and makes the purchase, both in one save, so that nothing can take the one without the
-// other. If the player is short it takes nothing, opens the top-up, which says what `what` costs, and gives false.
-bool ChargeOrOfferTopUp(Currency currency, int price, std::string_view what, const std::function<void()>& deliver);
+// other. If the player is short it takes nothing, opens the top-up, which says what `what` costs, and gives
+// false.
+bool ChargeOrOfferTopUp(Currency currency, int price, std::string_view what,
+                        const std::function<void()>& deliver);
 
 // What the top-up says of a purchase that the player is short for.
 std::string ShortOf(Currency currency, int price, std::string_view what);

@@ -1,5 +1,5 @@
-// The top-up: coins or diamonds for a video. Its first parameter is true for coins; a second, if the player came
-// short of something, says what that costs.
+// The top-up: coins or diamonds for a video. Its first parameter is true for coins; a second, if the player
+// came short of something, says what that costs.
 #pragma once
 
 #include "engine/ui/button.h"
