@@ -1,5 +1,7 @@
 #include "core/flow/purse.h"
 
+#include <string>
+
 #include <fmt/core.h>
 
 #include "core/data/game_data.h"
@@ -10,6 +12,17 @@
 #include "framework/ui/toast_mgr.h"
 
 namespace nine {
+namespace {
+
+// What the top-up says of a purchase that the player is short for.
+std::string ShortOf(Currency currency, int price, std::string_view what) {
+  const bool isMoney = currency == Currency::Coin;
+  const int held = isMoney ? GameData::I().Coin() : GameData::I().Diamond();
+  const char* unit = isMoney ? (price == 1 ? "coin" : "coins") : (price == 1 ? "diamond" : "diamonds");
+  return fmt::format("{} costs {} {}. You have {}.", what, price, unit, held);
+}
+
+}  // namespace
 
 bool ChargeOrOfferTopUp(Currency currency, int price, std::string_view what,
                         const std::function<void()>& deliver) {
@@ -22,13 +35,6 @@ bool ChargeOrOfferTopUp(Currency currency, int price, std::string_view what,
   if (!isPaid)
     CanvasManager::Push(GlobalUIInfo::NotEnoughCoinPopup, {isMoney, ShortOf(currency, price, what)});
   return isPaid;
-}
-
-std::string ShortOf(Currency currency, int price, std::string_view what) {
-  const bool isMoney = currency == Currency::Coin;
-  const int held = isMoney ? GameData::I().Coin() : GameData::I().Diamond();
-  const char* unit = isMoney ? (price == 1 ? "coin" : "coins") : (price == 1 ? "diamond" : "diamonds");
-  return fmt::format("{} costs {} {}. You have {}.", what, price, unit, held);
 }
 
 void GiveCoins(int64_t coins) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "core/effects/currency_flight.h"
@@ -14,9 +13,6 @@ namespace nine {
 // false.
 bool ChargeOrOfferTopUp(Currency currency, int price, std::string_view what,
                         const std::function<void()>& deliver);
-
-// What the top-up says of a purchase that the player is short for.
-std::string ShortOf(Currency currency, int price, std::string_view what);
 
 // Adds them, and says so.
 void GiveCoins(int64_t coins);
