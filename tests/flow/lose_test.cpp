@@ -84,10 +84,17 @@ TEST(Lose, TheReviveIsWithdrawnOnceTheModeNoLongerAllowsIt) {
   EXPECT_TRUE(run.Shows("btnRevive"));
   EXPECT_EQ(run.Find("Title").Get<Label>()->Text(), "YOU'RE OUT!");
   run.Level().canRevive = false;
-  run.game.Step(4);
+  run.game.Step(0.1f);
   EXPECT_FALSE(run.Shows("btnRevive") || run.Shows("btnReplay"));
   EXPECT_TRUE(run.Shows("btnReplayNewMode"));
   EXPECT_EQ(run.Find("Title").Get<Label>()->Text(), "TIME'S UP!");  // Red Green Light's clock ran on.
+  // The replay stands where the revive was: a tap aimed at that as it went starts nothing.
+  EXPECT_FALSE(playtest::FindButton("btnReplayNewMode"));
+  run.game.Step(1);
+  run.game.Tap("btnReplayNewMode");
+  playtest::WatchAdvert(run.game);
+  run.game.Step(1);
+  EXPECT_EQ(run.reloads, 1);
 }
 
 TEST(Lose, BattlesCountdownWaitsForAVideoStartsAfreshAndRunsOutIntoAReplay) {

@@ -15,6 +15,8 @@ namespace nine {
 namespace {
 
 constexpr float kSecondsBeforeReplayLink = 3;
+// Seconds that a replay put in place of a withdrawn revive waits before it takes a tap.
+constexpr float kReplayWaitsForTheFinger = 0.6f;
 
 constexpr char kRestingMove[] = "fake";
 constexpr char kLoseMove[] = "animation";
@@ -58,6 +60,7 @@ void LosePopup::OnEnable() {
   for (Node* part : {btnReplay->node, btnReplayNewMode->node, btnRevive->node, waitTimeReviveText->node}) {
     part->SetActive(false);
   }
+  btnReplayNewMode->SetInteractable(true);
   Shot("Lose");
 }
 
@@ -73,6 +76,9 @@ void LosePopup::OnUpdate() {
   if (state != State::OfferingRevive || LevelCanRevive()) return;
   title->SetText(kTimeUpTitle);  // For why the offer went.
   OfferReplayAlone();
+  // It comes up where the revive was, and a tap meant for that must not start the replay instead.
+  btnReplayNewMode->SetInteractable(false);
+  After(kReplayWaitsForTheFinger, [this] { btnReplayNewMode->SetInteractable(true); });
 }
 
 void LosePopup::OfferRevive() {
