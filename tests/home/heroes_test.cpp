@@ -25,6 +25,15 @@ void TapCell(HubGame& hub, int skin) {
   FAIL() << "no cell sells skin " << skin;
 }
 
+// The heroes whose cells can be tapped now.
+std::vector<int> CellsInView() {
+  std::vector<int> skins;
+  for (const auto& [control, pixel] : TapTargets()) {
+    if (const Ref<ItemSkinUI> cell = control->node->Get<ItemSkinUI>()) skins.push_back(cell->IdSkin());
+  }
+  return skins;
+}
+
 bool IsBroke(const GameDataSave& state) { return state.coin + state.diamond == 0; }
 std::function<bool(const GameDataSave&)> Owns(int hero) {
   return [hero](const GameDataSave& state) { return std::ranges::count(state.listSkinUnlocked, hero) > 0; };
@@ -126,6 +135,15 @@ TEST(SkinShop, TheFirstPageSellsForDiamondsOrVideos) {
   hub.Tap("closeButton");
   EXPECT_TRUE(IsOnScreen(9)) << "the home panel follows the shop";
   ExpectWornInALevel(hub, 9);
+}
+
+TEST(SkinShop, ATapByNameTakesTheCellOnThePageInView) {
+  HubGame hub;
+  hub.Tap("skinButton");
+  const std::vector<int> inView = CellsInView();
+  ASSERT_FALSE(inView.empty());
+  hub.Tap("cell1");  // Every page has one.
+  EXPECT_EQ(CellsInView(), inView);
 }
 
 TEST(SkinShop, TheRouletteChargesARisingPriceDownToTheLastHeroOfItsPage) {

@@ -26,7 +26,10 @@ void Save(const platform::Image& picture, const std::string& file) {
   if (!platform::SavePng(picture, file)) throw Failure("{} could not be written", file);
 }
 
+// One that can be tapped where it is wins over one that must be scrolled to first: pages of a shop name their
+// cells alike, and the page in view is the one meant.
 std::optional<Vec2> Reach(std::string_view widget) {
+  if (const std::optional<Vec2> pixel = FindButton(widget)) return pixel;
   for (const Ref<Control>& control : ControlsNamed(widget)) {
     if (!IsShown(*control->node)) continue;
     ScrollIntoView(*control->node);
