@@ -1,5 +1,6 @@
 #include "core/flow/lose_popup.h"
 
+#include "core/characters/heroes.h"
 #include "core/data/game_data.h"
 #include "core/flow/global_ui_info.h"
 #include "core/flow/scene_load_manager.h"
@@ -18,6 +19,7 @@ constexpr float kSecondsBeforeReplayLink = 3;
 
 constexpr char kRestingMove[] = "fake";
 constexpr char kLoseMove[] = "animation";
+constexpr char kMopingMove[] = "mope";
 
 bool LevelCanRevive() {
   const Ref<LevelManager> level = LevelManager::Current();
@@ -33,6 +35,7 @@ void LosePopup::Describe(Fields& fields) {
   fields.Required("btnRevive", btnRevive);
   fields.Required("waitTimeReviveText", waitTimeReviveText);
   fields.Required("dieBoxSkeleton", dieBoxSkeleton);
+  fields.Required("hero", hero);
   fields.Optional("timeWaitReviveBattle", timeWaitReviveBattle);
 }
 
@@ -47,6 +50,8 @@ void LosePopup::OnEnable() {
   mode = GameData::I().GameMode();
   Time().SetScale(1);
   dieBoxSkeleton->Play(kRestingMove);
+  DressAsPlayer(*hero);
+  hero->Play(kMopingMove, {.loop = true});
   API::Instance().HideBanner();
   for (Node* part : {btnReplay->node, btnReplayNewMode->node, btnRevive->node, waitTimeReviveText->node}) {
     part->SetActive(false);
