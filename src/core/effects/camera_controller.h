@@ -27,18 +27,18 @@ class CameraController final : public SceneSingleton<CameraController> {
     mainCamera->ZoomTo(size, kZoomSeconds).Linear();
   }
 
-  // At the first press of a level: a close-up of the opening eases back to the size that play is framed for.
+  // At the first press of a level: a cut from the close-up of the opening to the size that play is framed for.
+  // It is a cut, not a zoom, because what is in view is part of play: a squad fires only at what it can see.
   void EndOpening() {
     if (!std::exchange(inOpening, false)) return;
     mainCamera->KillTweens();
-    mainCamera->ZoomTo(playSize, kOpeningSeconds).With(Ease::InOutQuad);
+    mainCamera->SetOrthographicSize(playSize);
   }
 
   void ShakeCamera() { mainCamera->Shake(); }
 
  private:
-  // The close-up is only for the picture before play: nothing has moved yet, and it is wide again within
-  // the first half second.
+  // The close-up is only for the picture before play, while nothing moves.
   void OnStart() override {
     if (openingSize <= 0) return;
     playSize = mainCamera->OrthographicSize();
@@ -47,7 +47,6 @@ class CameraController final : public SceneSingleton<CameraController> {
   }
 
   static constexpr float kZoomSeconds = 0.5f;
-  static constexpr float kOpeningSeconds = 0.45f;
 
   Ref<Camera> mainCamera;
   Ref<CameraFollow> follow;

@@ -29,14 +29,14 @@ TEST_F(Battle, BotsThinEachOtherOutAndStayInTheBox) {
   }
 }
 
-// The opening is a close-up, but play must be framed as the scene has it, and soon after the press.
-TEST_F(Battle, TheOpeningCloseUpIsWideAgainWithinHalfASecondOfThePress) {
+// The opening is a close-up, but play is framed as the scene has it from its first frame.
+TEST_F(Battle, TheOpeningCloseUpGivesWayToThePlayFramingAtThePress) {
   constexpr float kPlaySize = 7;  // The scene's camera.
   Start(kMode, {});
   driver->Step(1);
   EXPECT_LT(MainCamera()->OrthographicSize(), kPlaySize - 1);
   driver->Tap("playButtonEvent");
-  driver->Step(0.5f);
+  EXPECT_TRUE(Manager().IsPlayGame());
   EXPECT_FLOAT_EQ(MainCamera()->OrthographicSize(), kPlaySize);
   driver->Step(20);
   EXPECT_FLOAT_EQ(MainCamera()->OrthographicSize(), kPlaySize);
