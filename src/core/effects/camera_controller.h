@@ -27,8 +27,8 @@ class CameraController final : public SceneSingleton<CameraController> {
     mainCamera->ZoomTo(size, kZoomSeconds).Linear();
   }
 
-  // At the first press of a level: a cut from the close-up of the opening to the size that play is framed for.
-  // It is a cut, not a zoom, because what is in view is part of play: a squad fires only at what it can see.
+  // At the first press of a level: a cut from the opening's close-up to the size that play is framed for.
+  // A cut, not a zoom, as what is in view is part of play: a squad fires only at what the camera shows.
   void EndOpening() {
     if (!std::exchange(inOpening, false)) return;
     mainCamera->KillTweens();
