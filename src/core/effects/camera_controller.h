@@ -1,6 +1,8 @@
 // What a mode with a roaming camera asks of it. It sits on the camera's node.
 #pragma once
 
+#include <utility>
+
 #include "engine/camera/camera_follow.h"
 #include "framework/singletons/singleton.h"
 
@@ -11,6 +13,7 @@ class CameraController final : public SceneSingleton<CameraController> {
   void Describe(Fields& fields) override {
     fields.Required("mainCamera", mainCamera);
     fields.Required("follow", follow);
+    fields.Optional("openingSize", openingSize);
   }
 
   void SetFollowPlayer(Ref<Node> player) {
@@ -24,13 +27,32 @@ class CameraController final : public SceneSingleton<CameraController> {
     mainCamera->ZoomTo(size, kZoomSeconds).Linear();
   }
 
+  // At the first press of a level: a cut from the opening's close-up to the size that play is framed for.
+  // A cut, not a zoom, as what is in view is part of play: a squad fires only at what the camera shows.
+  void EndOpening() {
+    if (!std::exchange(inOpening, false)) return;
+    mainCamera->KillTweens();
+    mainCamera->SetOrthographicSize(playSize);
+  }
+
   void ShakeCamera() { mainCamera->Shake(); }
 
  private:
+  // The close-up is only for the picture before play, while nothing moves.
+  void OnStart() override {
+    if (openingSize <= 0) return;
+    playSize = mainCamera->OrthographicSize();
+    mainCamera->SetOrthographicSize(openingSize);
+    inOpening = true;
+  }
+
   static constexpr float kZoomSeconds = 0.5f;
 
   Ref<Camera> mainCamera;
   Ref<CameraFollow> follow;
+  float openingSize = 0;  // Half the height shown before play; 0 keeps the camera as it is.
+  float playSize = 0;
+  bool inOpening = false;
 };
 
 }  // namespace nine

@@ -1,5 +1,6 @@
 #include "core/flow/lose_popup.h"
 
+#include "core/characters/heroes.h"
 #include "core/data/game_data.h"
 #include "core/flow/global_ui_info.h"
 #include "core/flow/scene_load_manager.h"
@@ -20,6 +21,7 @@ constexpr float kReplayWaitsForTheFinger = 0.6f;
 
 constexpr char kRestingMove[] = "fake";
 constexpr char kLoseMove[] = "animation";
+constexpr char kMopingMove[] = "mope";
 
 // So that a player who ran out of time does not look for what else went wrong.
 constexpr char kOutTitle[] = "YOU'RE OUT!";
@@ -40,6 +42,7 @@ void LosePopup::Describe(Fields& fields) {
   fields.Required("btnRevive", btnRevive);
   fields.Required("waitTimeReviveText", waitTimeReviveText);
   fields.Required("dieBoxSkeleton", dieBoxSkeleton);
+  fields.Required("hero", hero);
   fields.Optional("timeWaitReviveBattle", timeWaitReviveBattle);
 }
 
@@ -56,6 +59,8 @@ void LosePopup::OnEnable() {
   mode = GameData::I().GameMode();
   Time().SetScale(1);
   dieBoxSkeleton->Play(kRestingMove);
+  DressAsPlayer(*hero);
+  hero->Play(kMopingMove, {.loop = true});
   API::Instance().HideBanner();
   for (Node* part : {btnReplay->node, btnReplayNewMode->node, btnRevive->node, waitTimeReviveText->node}) {
     part->SetActive(false);

@@ -40,6 +40,7 @@ class LosePopup final : public BaseUIMenu {
   Ref<Button> btnRevive;
   Ref<Label> waitTimeReviveText;
   Ref<Skeleton> dieBoxSkeleton;
+  Ref<Skeleton> hero;  // The player's own, moping beside the panel.
   int timeWaitReviveBattle = 5;
 
   ModeGameType mode = ModeGameType::RedGreenLight;

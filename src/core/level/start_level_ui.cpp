@@ -1,5 +1,6 @@
 #include "core/level/start_level_ui.h"
 
+#include "core/effects/camera_controller.h"
 #include "core/flow/global_ui_info.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/ui/canvas_manager.h"
@@ -21,6 +22,7 @@ void StartLevelUI::OnStart() {
 void StartLevelUI::PlayGame() {
   hasBegun = true;
   animStartGame->SetTrigger("StartGame");
+  if (CameraController::Exists()) CameraController::Instance().EndOpening();
 }
 
 void StartLevelUI::StartPlay() { PostEvent(this, EventID::StartGame); }

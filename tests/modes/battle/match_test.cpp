@@ -1,3 +1,4 @@
+#include "engine/camera/camera.h"
 #include "engine/ui/survey.h"
 #include "modes/battle/battle_test.h"
 #include "modes/support/finished_mode.h"
@@ -26,6 +27,19 @@ TEST_F(Battle, BotsThinEachOtherOutAndStayInTheBox) {
     for (const auto& fighter : Manager().GetListPlayerAlive())
       EXPECT_TRUE(Rect::Around({}, {48, 40}).Contains(fighter->node->Position()));
   }
+}
+
+// The opening is a close-up, but play is framed as the scene has it from its first frame.
+TEST_F(Battle, TheOpeningCloseUpGivesWayToThePlayFramingAtThePress) {
+  constexpr float kPlaySize = 7;  // The scene's camera.
+  Start(kMode, {});
+  driver->Step(1);
+  EXPECT_LT(MainCamera()->OrthographicSize(), kPlaySize - 1);
+  driver->Tap("playButtonEvent");
+  EXPECT_TRUE(Manager().IsPlayGame());
+  EXPECT_FLOAT_EQ(MainCamera()->OrthographicSize(), kPlaySize);
+  driver->Step(20);
+  EXPECT_FLOAT_EQ(MainCamera()->OrthographicSize(), kPlaySize);
 }
 
 TEST_F(Battle, TheLastFiveArePointedOutAndTheLastOneWinsOnce) {
