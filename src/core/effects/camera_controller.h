@@ -1,6 +1,7 @@
 // What a mode with a roaming camera asks of it. It sits on the camera's node.
 #pragma once
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/camera/camera_follow.h"
@@ -14,6 +15,7 @@ class CameraController final : public SceneSingleton<CameraController> {
     fields.Required("mainCamera", mainCamera);
     fields.Required("follow", follow);
     fields.Optional("openingSize", openingSize);
+    fields.Optional("openingField", openingField);
   }
 
   void SetFollowPlayer(Ref<Node> player) {
@@ -42,8 +44,21 @@ class CameraController final : public SceneSingleton<CameraController> {
   void OnStart() override {
     if (openingSize <= 0) return;
     playSize = mainCamera->OrthographicSize();
-    mainCamera->SetOrthographicSize(openingSize);
     inOpening = true;
+    mainCamera->SetOrthographicSize(OpeningSize());
+  }
+
+  // The window may change its shape before the press.
+  void OnUpdate() override {
+    if (inOpening) mainCamera->SetOrthographicSize(OpeningSize());
+  }
+
+  // `openingSize`, or as far back as a narrow window needs to show `openingField` whole, but never further
+  // back than play.
+  float OpeningSize() const {
+    const Vec2 atPlay = mainCamera->ViewSize() * playSize / mainCamera->OrthographicSize();
+    const float needed = playSize * std::max(openingField.x / atPlay.x, openingField.y / atPlay.y);
+    return std::min(std::max(openingSize, needed), playSize);
   }
 
   static constexpr float kZoomSeconds = 0.5f;
@@ -51,6 +66,7 @@ class CameraController final : public SceneSingleton<CameraController> {
   Ref<Camera> mainCamera;
   Ref<CameraFollow> follow;
   float openingSize = 0;  // Half the height shown before play; 0 keeps the camera as it is.
+  Vec2 openingField{};    // [width, height] that the opening shows whole in any window.
   float playSize = 0;
   bool inOpening = false;
 };

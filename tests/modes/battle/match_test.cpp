@@ -42,6 +42,34 @@ TEST_F(Battle, TheOpeningCloseUpGivesWayToThePlayFramingAtThePress) {
   EXPECT_FLOAT_EQ(MainCamera()->OrthographicSize(), kPlaySize);
 }
 
+// The close-up shows the hero with someone to fight, in a narrow window as in a wide one.
+TEST_F(Battle, TheOpeningShowsTheTwoNearestBotsWholeInEveryWindow) {
+  constexpr float kPlaySize = 7;
+  // A bot's figure and name over it, from its feet.
+  constexpr Vec2 kFigureFrom{-0.8f, 0};
+  constexpr Vec2 kFigureTo{0.8f, 2.6f};
+  Start(kMode, {});
+  std::vector<Ref<CharacterBattle>> nearest = Manager().GetListPlayerAlive();
+  std::erase(nearest, Manager().player);
+  std::ranges::sort(nearest, {}, [](const Ref<CharacterBattle>& bot) {
+    return Length(bot->node->Position() - Player().node->Position());
+  });
+  nearest.resize(2);
+  for (const Size& window : {Size{1280, 720}, Size{1024, 768}, Size{1560, 720}}) {
+    SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    driver->Resize(window);
+    driver->Step(0.5f);
+    EXPECT_LT(MainCamera()->OrthographicSize(), kPlaySize);
+    for (const Ref<CharacterBattle>& bot : nearest) {
+      const Vec2 feet = bot->node->Position();
+      EXPECT_TRUE(VisibleWorld().Contains(feet + kFigureFrom) && VisibleWorld().Contains(feet + kFigureTo))
+          << "a bot at " << feet.x << ", " << feet.y;
+    }
+  }
+  driver->Tap("playButtonEvent");
+  EXPECT_FLOAT_EQ(MainCamera()->OrthographicSize(), kPlaySize);
+}
+
 TEST_F(Battle, TheLastFiveArePointedOutAndTheLastOneWinsOnce) {
   StartAgainstDummies();
   LeaveBots(5);
