@@ -335,6 +335,12 @@ TEST_F(Saves, BalancesStopAtTheLimitAndItemsAndDoorsKeepTheirOwnRules) {
   EXPECT_TRUE(record.SpendCoin(-50));
   EXPECT_EQ(record.Diamond(), 0);
   EXPECT_EQ(record.Coin(), 10);
+  // Nor does a damaged balance cost the buyer what is free.
+  record.SetCoin(-5);
+  EXPECT_TRUE(record.SpendCoin(0));
+  EXPECT_TRUE(record.SpendCoin(-50));
+  EXPECT_FALSE(record.SpendCoin(1));
+  EXPECT_EQ(record.Coin(), -5);
 
   record.SetItemGameUseTugOfWar(ItemGameType::Banana);
   EXPECT_EQ(record.ItemGameUseTugOfWar(), ItemGameType::None);

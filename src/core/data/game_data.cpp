@@ -93,9 +93,9 @@ void GameData::Deliver(Currency currency, int64_t amount) {
 }
 
 // Prices come from remote records and from the save file. One below zero would pay the buyer, so it costs
-// nothing.
+// nothing, and what costs nothing is had even on a balance that a damaged save left below zero.
 bool GameData::Spend(int& balance, int price) {
-  price = std::max(price, 0);
+  if (price <= 0) return true;
   if (balance < price) return false;
   Store(balance, SaturateToInt(int64_t(balance) - price));
   return true;
