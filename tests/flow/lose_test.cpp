@@ -1,4 +1,6 @@
+#include "core/characters/heroes.h"
 #include "core/flow/global_ui_info.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/label.h"
 #include "framework/ads/api.h"
 #include "framework/ui/canvas_manager.h"
@@ -43,6 +45,20 @@ TEST(Lose, SaysWhenTheClockRanOut) {
     clock.EndCountDown();
     run.Lose();
     EXPECT_EQ(run.Find("Title").Get<Label>()->Text(), "TIME'S UP!");
+  }
+}
+
+// Every hero's rig has the move, so none stands stiff beside the panel.
+TEST(Lose, TheHeroWhoMopesIsTheOneThePlayerWears) {
+  for (int hero = 0; hero < kHeroCount; ++hero) {
+    SCOPED_TRACE(HeroOf(hero).name);
+    ResultGame run(TugOfWar);
+    GameData::I().UnlockSkin(hero);
+    GameData::I().SetSkinSelectedID(hero);
+    run.Lose();
+    const Ref<Skeleton> figure = run.Find("Loser").FindBelow("Figure")->Get<Skeleton>();
+    EXPECT_EQ(figure->RigName(), HeroOf(hero).rig);
+    EXPECT_EQ(figure->Current().MoveName(), "mope");
   }
 }
 
