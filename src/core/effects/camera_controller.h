@@ -14,6 +14,7 @@ class CameraController final : public SceneSingleton<CameraController> {
     fields.Required("mainCamera", mainCamera);
     fields.Required("follow", follow);
     fields.Optional("openingSize", openingSize);
+    fields.Optional("openingRise", openingRise);
   }
 
   void SetFollowPlayer(Ref<Node> player) {
@@ -33,6 +34,7 @@ class CameraController final : public SceneSingleton<CameraController> {
     if (!std::exchange(inOpening, false)) return;
     mainCamera->KillTweens();
     mainCamera->SetOrthographicSize(playSize);
+    Rise(-openingRise);
   }
 
   void ShakeCamera() { mainCamera->Shake(); }
@@ -43,7 +45,15 @@ class CameraController final : public SceneSingleton<CameraController> {
     if (openingSize <= 0) return;
     playSize = mainCamera->OrthographicSize();
     mainCamera->SetOrthographicSize(openingSize);
+    Rise(openingRise);
     inOpening = true;
+  }
+
+  // Moves the view and the point it follows together, so that the follow has nothing to catch up on either way.
+  // Nothing moves before play, so the way back down is exactly where play is framed.
+  void Rise(float units) {
+    follow->offset.y += units;
+    node->SetPosition(node->Position() + Vec2{0, units});
   }
 
   static constexpr float kZoomSeconds = 0.5f;
@@ -51,6 +61,7 @@ class CameraController final : public SceneSingleton<CameraController> {
   Ref<Camera> mainCamera;
   Ref<CameraFollow> follow;
   float openingSize = 0;  // Half the height shown before play; 0 keeps the camera as it is.
+  float openingRise = 0;  // How far above the play framing's centre the close-up looks, to keep the sky in it.
   float playSize = 0;
   bool inOpening = false;
 };
