@@ -49,7 +49,7 @@ class CameraController final : public SceneSingleton<CameraController> {
     inOpening = true;
   }
 
-  // Moves the view and the point it follows together, so that the follow has nothing to catch up on either way.
+  // Moves the view and the point it follows together, so that the follow has nothing to catch up on.
   // Nothing moves before play, so the way back down is exactly where play is framed.
   void Rise(float units) {
     follow->offset.y += units;
@@ -61,7 +61,7 @@ class CameraController final : public SceneSingleton<CameraController> {
   Ref<Camera> mainCamera;
   Ref<CameraFollow> follow;
   float openingSize = 0;  // Half the height shown before play; 0 keeps the camera as it is.
-  float openingRise = 0;  // How far above the play framing's centre the close-up looks, to keep the sky in it.
+  float openingRise = 0;  // How far above the play framing's centre the close-up looks.
   float playSize = 0;
   bool inOpening = false;
 };
