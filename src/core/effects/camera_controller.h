@@ -16,6 +16,7 @@ class CameraController final : public SceneSingleton<CameraController> {
     fields.Required("follow", follow);
     fields.Optional("openingSize", openingSize);
     fields.Optional("openingField", openingField);
+    fields.Optional("openingRise", openingRise);
   }
 
   void SetFollowPlayer(Ref<Node> player) {
@@ -35,6 +36,7 @@ class CameraController final : public SceneSingleton<CameraController> {
     if (!std::exchange(inOpening, false)) return;
     mainCamera->KillTweens();
     mainCamera->SetOrthographicSize(playSize);
+    Rise(-openingRise);
   }
 
   void ShakeCamera() { mainCamera->Shake(); }
@@ -44,6 +46,7 @@ class CameraController final : public SceneSingleton<CameraController> {
   void OnStart() override {
     if (openingSize <= 0) return;
     playSize = mainCamera->OrthographicSize();
+    Rise(openingRise);
     inOpening = true;
     mainCamera->SetOrthographicSize(OpeningSize());
   }
@@ -61,12 +64,20 @@ class CameraController final : public SceneSingleton<CameraController> {
     return std::min(std::max(openingSize, needed), playSize);
   }
 
+  // Moves the view and the point it follows together, so that the follow has nothing to catch up on.
+  // Nothing moves before play, so the way back down is exactly where play is framed.
+  void Rise(float units) {
+    follow->offset.y += units;
+    node->SetPosition(node->Position() + Vec2{0, units});
+  }
+
   static constexpr float kZoomSeconds = 0.5f;
 
   Ref<Camera> mainCamera;
   Ref<CameraFollow> follow;
   float openingSize = 0;  // Half the height shown before play; 0 keeps the camera as it is.
   Vec2 openingField{};    // [width, height] that the opening shows whole in any window.
+  float openingRise = 0;  // How far above the play framing's centre the close-up looks.
   float playSize = 0;
   bool inOpening = false;
 };

@@ -1,3 +1,5 @@
+#include "engine/camera/camera.h"
+#include "engine/camera/view.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -84,6 +86,32 @@ class ZombieTest : public ModeTest {
     return survivor;
   }
 };
+
+// --- Opening
+
+// The close-up looks up into the sky, but from the press on, what the squad may fire at is framed as the
+// scene has it.
+TEST_F(ZombieTest, TheOpeningShowsTheMoonWholeAndThePressCutsToThePlayFraming) {
+  constexpr float kPlaySize = 7;        // The scene's camera,
+  constexpr Vec2 kPlayCentre{0, 8.6f};  // where it follows the squad from.
+  // The moon shows whole, with its centre below the middle of the top bar, between the bar's two ends.
+  constexpr float kMoonRadius = 1.1f;
+  constexpr float kTopBarMiddle = 0.1f;  // Of the view's height.
+  Start(ModeGameType::ZombieAttack, {});
+  driver->StepUntil([&] { return driver->TapWayOut(), FindButton("playButtonEvent").has_value(); }, 5);
+  const Rect opening = VisibleWorld();
+  const Vec2 moon = World::Current().Scene().Find("Garden/Beyond/Moon")->Position();
+  EXPECT_LT(opening.Height(), 2 * kPlaySize - 1);
+  EXPECT_GT(opening.max.y, moon.y + kMoonRadius);
+  EXPECT_GT(opening.max.y - kTopBarMiddle * opening.Height(), moon.y);
+
+  driver->Tap("playButtonEvent");
+  for (int second = 0; second < 3; ++second, driver->Step(1)) {
+    EXPECT_FLOAT_EQ(MainCamera()->OrthographicSize(), kPlaySize);
+    EXPECT_NEAR(MainCamera()->node->Position().x, kPlayCentre.x, 1e-4f);
+    EXPECT_NEAR(MainCamera()->node->Position().y, kPlayCentre.y, 1e-4f);
+  }
+}
 
 // --- Waves
 
