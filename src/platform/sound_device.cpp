@@ -171,6 +171,8 @@ class MixerDevice final : public SoundDevice {
     mixer->Mix_PlayChannel(channel, &chunk, playback.loop ? -1 : 0);
   }
 
+  void Prepare(const std::string& file, float pitch) override { Load(file, pitch); }
+
   void SetVolume(VoiceId voice, float volume) override {
     Settle();
     if (voice == streamVoice) mixer->Mix_VolumeMusic(MixerVolume(volume));

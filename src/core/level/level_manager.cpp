@@ -5,6 +5,7 @@
 #include "core/flow/daily_reward_due.h"
 #include "core/flow/global_ui_info.h"
 #include "core/flow/scene_load_manager.h"
+#include "engine/audio/audio_mixer.h"
 #include "framework/remote_config/remote_config_holder.h"
 #include "framework/ui/canvas_manager.h"
 
@@ -57,6 +58,8 @@ void LevelManager::BecomeCurrent() {
   CanvasManager::Prepare(GlobalUIInfo::WinPopup);
   CanvasManager::Prepare(GlobalUIInfo::LosePopup);
   if (IsDailyRewardDue()) CanvasManager::Prepare(GlobalUIInfo::DailyRewardPopup);
+  // And the sounds of their first moments.
+  for (const std::string_view sound : {"Victory", "Lose", "CollectCoin", "CollectDiamond"}) Audio().Prepare(sound);
 }
 
 int LevelManager::Level() const { return GameData::I().Level(mode); }
