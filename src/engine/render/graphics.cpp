@@ -30,6 +30,12 @@ void Graphics::Record() {
   }
   painter.Begin();
   PerRun<Stage>().Draw(painter);
+  // Large pictures new to the frame were unpacked beside it, with stand-ins meanwhile.
+  while (textures.IsUnpacking()) {
+    textures.TakeUnpacked();
+    painter.Begin();
+    PerRun<Stage>().Draw(painter);
+  }
 }
 
 int Graphics::Submit() {

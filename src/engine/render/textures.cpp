@@ -39,6 +39,8 @@ constexpr float kLargestGlyph = 320;  // Pixels to the em.
 constexpr std::chrono::microseconds kLoadingTime(1500);
 constexpr size_t kMostUnpackers = 8;
 constexpr int64_t kMostUnpackedAhead = 32 << 20;  // Bytes.
+// In play, a picture this large is unpacked beside the frame: a millisecond or more on its own.
+constexpr int64_t kUnpackedBeside = 512 << 10;  // Bytes, as stored.
 
 // Enough for a dozen figures, or one that fills the height of a window of 720. A larger one is put together
 // smaller.
@@ -89,6 +91,24 @@ struct Textures::Page {
   std::array<stbrp_node, kPageWidth> skyline;
 };
 
+// A picture being unpacked beside the frame.
+struct Textures::Unpacking {
+  explicit Unpacking(const Wanted& wanted)
+      : wanted(wanted), worker([this] {
+          try {
+            Image scratch;
+            Unpack(this->wanted, scratch, picture);
+          } catch (const std::exception& error) {
+            LogError("Cannot unpack {}: {}", this->wanted.data->name, error.what());
+            picture = {.padded = Image({3, 3}), .texels = {1, 1}};  // Clear, and a texel wide.
+          }
+        }) {}
+
+  Wanted wanted;
+  Unpacked picture;
+  std::jthread worker;  // Last, so that all it touches exists when it starts.
+};
+
 Textures::Textures(platform::Gpu& gpu, Loading loading) : gpu(gpu), loading(loading) {
   if (loading == Loading::Complete) Release();  // Makes the main page.
 }
@@ -101,6 +121,14 @@ void Textures::BeginFrame() {
   if (pages.size() > mostPages) Release();
   firstFrame = sprites.empty();
   timeLeft = loading == Loading::Complete || firstFrame ? Clock::duration::max() : kLoadingTime;
+}
+
+template <class T, size_t N>
+bool Textures::MustLoad(const std::array<std::optional<T>, N>& sizes, int wanted, bool faint) const {
+  if (sizes[wanted]) return false;
+  return timeLeft > Clock::duration::zero() || (!faint && std::ranges::none_of(sizes, [](const auto& size) {
+           return size.has_value();
+         }));
 }
 
 template <class T, size_t N>
@@ -133,10 +161,17 @@ const Patch* Textures::Of(Sprite sprite, float magnification, bool silhouette, b
   if (!sizes) sizes = std::make_unique<SpriteSizes>();
   const int wanted = (closeUp ? 0 : kHalvings + 1) + halvings;
   const Wanted picture{&data, closeUp, silhouette, halvings, &(*sizes)[wanted]};
+  static const Patch kStandIn;
   if (listing && !*picture.size) {
-    static const Patch kStandIn;
     if (std::ranges::none_of(listed, [&](const Wanted& other) { return other.size == picture.size; }))
       listed.push_back(picture);
+    return &kStandIn;
+  }
+  const auto isThis = [&](const auto& other) { return other->wanted.size == picture.size; };
+  if (std::ranges::any_of(unpacking, isThis)) return &kStandIn;
+  if (loading == Loading::Spread && !firstFrame && BytesOf(picture) >= kUnpackedBeside &&
+      MustLoad(*sizes, wanted, faint)) {
+    unpacking.push_back(std::make_unique<Unpacking>(picture));
     return &kStandIn;
   }
   return Choose(*sizes, wanted, faint, [&] { return Load(picture); });
@@ -174,6 +209,7 @@ const LayerRoom& Textures::Layers(bool onPage) {
 bool Textures::HasMainPage() const { return !pages.empty() && pages[0]->size == kMainPage; }
 
 void Textures::Release() {
+  unpacking.clear();  // Waits for them, and throws them away.
   const bool hasMainPage = HasMainPage();
   pages.resize(hasMainPage ? 1 : 0);
   std::vector<platform::TextureId> kept;
@@ -212,16 +248,27 @@ Patch Textures::Load(const Wanted& wanted) {
   return Place(ready);
 }
 
+int64_t Textures::BytesOf(const Wanted& wanted) {
+  const atlas::Picture& stored = wanted.closeUp ? wanted.data->closeUp : wanted.data->normal;
+  return int64_t(stored.width) * stored.height * int64_t(sizeof(Pixel));
+}
+
+void Textures::TakeUnpacked() {
+  for (const std::unique_ptr<Unpacking>& done : std::exchange(unpacking, {})) {
+    done->worker.join();
+    const Clock::time_point start = Clock::now();
+    *done->wanted.size = Place(done->picture);
+    timeLeft -= Clock::now() - start;
+  }
+}
+
 void Textures::LoadListed(const std::function<void()>& meanwhile) {
   listing = false;
   std::vector<Wanted> wanted = std::exchange(listed, {});
   // Unpacking is nearly all the work, and each picture's is its own, so the cores share it, while this thread
   // puts each picture on its page as soon as it is ready. The largest go first: they take longest, and pack
   // better. Only so much is unpacked ahead of the pages, besides what each thread unpacks into.
-  const auto bytes = [](const Wanted& picture) {
-    const atlas::Picture& stored = picture.closeUp ? picture.data->closeUp : picture.data->normal;
-    return int64_t(stored.width) * stored.height * int64_t(sizeof(Pixel));
-  };
+  const auto bytes = &Textures::BytesOf;
   std::ranges::sort(wanted, std::greater(), bytes);
   std::vector<Unpacked> pictures(wanted.size());
   std::vector<bool> unpacked(wanted.size());

@@ -68,6 +68,12 @@ class Textures {
   void BeginListing() { listing = true; }
   void LoadListed(const std::function<void()>& meanwhile = {});
 
+  // In the middle of play, a large picture that a frame must load is unpacked on another thread while this one
+  // goes on with the frame, and loads the rest: until TakeUnpacked, Of gives a stand-in for it. So a frame that
+  // has drawn while any was unpacking is to be drawn again, and then it has all it asked for.
+  bool IsUnpacking() const { return !unpacking.empty(); }
+  void TakeUnpacked();
+
   // `magnification` is window pixels to an SVG pixel. A silhouette is the sprite in plain white.
   // These give null only for something `faint` that has to wait.
   const Patch* Of(Sprite sprite, float magnification, bool silhouette, bool faint);
@@ -107,11 +113,16 @@ class Textures {
     int halvings;
     std::optional<Patch>* size;
   };
+  struct Unpacking;
 
+  // Whether Choose would load that size, rather than make do with another or with nothing.
+  template <class T, size_t N>
+  bool MustLoad(const std::array<std::optional<T>, N>& sizes, int wanted, bool faint) const;
   template <class T, size_t N>
   const T* Choose(std::array<std::optional<T>, N>& sizes, int wanted, bool faint, const auto& load);
 
   static void Unpack(const Wanted& wanted, platform::Image& scratch, Unpacked& out);
+  static int64_t BytesOf(const Wanted& wanted);
   Patch Load(const Wanted& wanted);
   GlyphPatch Load(char32_t letter, int pixelsPerEm, float outline);
   Patch Place(const Unpacked& sprite);
@@ -134,6 +145,7 @@ class Textures {
   bool askedForRoom = false;  // Since Release.
   bool listing = false;
   std::vector<Wanted> listed;
+  std::vector<std::unique_ptr<Unpacking>> unpacking;
   // Used again for each picture: touching fresh memory takes longer than unpacking into it.
   platform::Image unpacked;
   Unpacked ready;
