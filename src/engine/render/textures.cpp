@@ -39,8 +39,8 @@ constexpr float kLargestGlyph = 320;  // Pixels to the em.
 constexpr std::chrono::microseconds kLoadingTime(1500);
 constexpr size_t kMostUnpackers = 8;
 constexpr int64_t kMostUnpackedAhead = 32 << 20;  // Bytes.
-// In play, a picture this large is unpacked beside the frame: a millisecond or more on its own.
-constexpr int64_t kUnpackedBeside = 512 << 10;  // Bytes, as stored.
+// In play, a picture this large is unpacked beside the frame: a tenth of a millisecond or more.
+constexpr int64_t kUnpackedBeside = 128 << 10;  // Bytes, as stored.
 
 // Enough for a dozen figures, or one that fills the height of a window of 720. A larger one is put together
 // smaller.
