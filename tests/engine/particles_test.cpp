@@ -78,8 +78,8 @@ TEST_F(Particles, LeaveTheGamesLuckAlone) {
   EXPECT_EQ(Random().Next(), untouched.Next());
 }
 
-// Where the particles of two bursts are after a moment, when the first was made with its seed withheld or made
-// only as it was due.
+// Where the particles of two bursts are after a moment, when the first was made with its seed withheld or
+// made only as it was due.
 std::vector<float> TwoBursts(bool madeAhead) {
   World world;
   Assets().AddFolder(std::string(platform::ProgramFolder()) + "/assets");

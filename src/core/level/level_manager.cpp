@@ -59,7 +59,8 @@ void LevelManager::BecomeCurrent() {
   CanvasManager::Prepare(GlobalUIInfo::LosePopup);
   if (IsDailyRewardDue()) CanvasManager::Prepare(GlobalUIInfo::DailyRewardPopup);
   // And the sounds of their first moments.
-  for (const std::string_view sound : {"Victory", "Lose", "CollectCoin", "CollectDiamond"}) Audio().Prepare(sound);
+  for (const std::string_view sound : {"Victory", "Lose", "CollectCoin", "CollectDiamond"})
+    Audio().Prepare(sound);
 }
 
 int LevelManager::Level() const { return GameData::I().Level(mode); }

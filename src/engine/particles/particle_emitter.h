@@ -15,9 +15,9 @@ class ParticleEmitter final : public Renderer {
 
   ParticleEmitter();
 
-  // Each emitter takes a seed from the run's as it is made, and so in order. Those made during `build`, such as
-  // the effects of a screen built ahead of its time, wait for GiveSeeds instead, which hands them out in the
-  // same order: so building early changes how no effect looks, theirs or any other.
+  // Each emitter takes a seed from the run's as it is made, and so in order. Those made during `build`, such
+  // as the effects of a screen built ahead of its time, wait for GiveSeeds instead, which hands them out in
+  // the same order: so building early changes how no effect looks, theirs or any other.
   static std::vector<Ref<ParticleEmitter>> WithholdSeeds(const std::function<void()>& build);
   static void GiveSeeds(const std::vector<Ref<ParticleEmitter>>& emitters);
 

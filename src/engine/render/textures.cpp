@@ -126,9 +126,8 @@ void Textures::BeginFrame() {
 template <class T, size_t N>
 bool Textures::MustLoad(const std::array<std::optional<T>, N>& sizes, int wanted, bool faint) const {
   if (sizes[wanted]) return false;
-  return timeLeft > Clock::duration::zero() || (!faint && std::ranges::none_of(sizes, [](const auto& size) {
-           return size.has_value();
-         }));
+  return timeLeft > Clock::duration::zero() ||
+         (!faint && std::ranges::none_of(sizes, [](const auto& size) { return size.has_value(); }));
 }
 
 template <class T, size_t N>

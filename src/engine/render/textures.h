@@ -68,9 +68,9 @@ class Textures {
   void BeginListing() { listing = true; }
   void LoadListed(const std::function<void()>& meanwhile = {});
 
-  // In the middle of play, a large picture that a frame must load is unpacked on another thread while this one
-  // goes on with the frame, and loads the rest: until TakeUnpacked, Of gives a stand-in for it. So a frame that
-  // has drawn while any was unpacking is to be drawn again, and then it has all it asked for.
+  // In the middle of play, a large picture that a frame must load is unpacked on another thread while this
+  // one goes on with the frame, and loads the rest: until TakeUnpacked, Of gives a stand-in for it. So a
+  // frame that has drawn while any was unpacking is to be drawn again, and then it has all it asked for.
   bool IsUnpacking() const { return !unpacking.empty(); }
   void TakeUnpacked();
 
