@@ -31,6 +31,7 @@ TEST_F(AudioSourceTest, PlaysForItsLengthInRealTimeWithOrWithoutADevice) {
 TEST_F(AudioSourceTest, AnOpeningDeviceGetsTheSoundsToPrepareOneAFrameOnceItIsReady) {
   speakers->ready = false;
   Audio().Prepare("Pop");
+  Audio().Prepare("Pop");    // Waits only once.
   Audio().Prepare("Waltz");  // Music is read as it plays.
   Step();
   EXPECT_THAT(speakers->prepared, IsEmpty());

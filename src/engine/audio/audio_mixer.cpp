@@ -50,7 +50,8 @@ void AudioMixer::Prepare(std::string_view sound) {
     if (clip.isMusic) continue;
     if (device && device->IsReady()) {
       device->Prepare(PathOf(clip), 1);
-    } else {
+    } else if (std::ranges::none_of(unprepared,
+                                    [&](const AudioClip& waiting) { return waiting.file == clip.file; })) {
       unprepared.push_back(clip);
     }
   }
