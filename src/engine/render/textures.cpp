@@ -168,8 +168,8 @@ const Patch* Textures::Of(Sprite sprite, float magnification, bool silhouette, b
   }
   const auto isThis = [&](const auto& other) { return other->wanted.size == picture.size; };
   if (std::ranges::any_of(unpacking, isThis)) return &kStandIn;
-  if (loading == Loading::Spread && !firstFrame && BytesOf(picture) >= kUnpackedBeside &&
-      MustLoad(*sizes, wanted, faint)) {
+  if (loading == Loading::Spread && !firstFrame && unpacking.size() < kMostUnpackers &&
+      BytesOf(picture) >= kUnpackedBeside && MustLoad(*sizes, wanted, faint)) {
     unpacking.push_back(std::make_unique<Unpacking>(picture));
     return &kStandIn;
   }
