@@ -408,8 +408,9 @@ TEST_F(Drawing, SpreadLoadingEndsInTheCompletePictureAndNeverLeavesOutWhatIsSoli
   EXPECT_TRUE(std::ranges::equal(settled.pixels, spread.Capture().pixels, alike));
 }
 
-// The rays are large enough to be unpacked beside the frame, and the red is loaded meanwhile.
-TEST_F(Drawing, APictureUnpackedBesideAFrameInPlayStillShowsInThatFrame) {
+// The rays are large enough to be unpacked beside the frame, the letters are drawn beside it too, and the red
+// is loaded meanwhile.
+TEST_F(Drawing, WhatIsMadeBesideAFrameInPlayStillShowsInThatFrame) {
   Put("blue", {-8, -4});
   Graphics spread(gpu, Loading::Spread);
   spread.StartAfresh();
@@ -418,6 +419,7 @@ TEST_F(Drawing, APictureUnpackedBesideAFrameInPlayStillShowsInThatFrame) {
   auto& rays = world.Scene().AddChild("Rays").Add<SpriteRenderer>();
   rays.sprite = Sprite("ui/kit/rays");
   Put("red", {8, -4}).sortingOrder = 1;
+  Make(R"({"position": [-5, 3], "components": {"WorldText": {"text": "Quick jumps", "size": 0.9}}})");
   Step();
   spread.Draw();
   picture = spread.Capture();

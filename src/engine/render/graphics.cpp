@@ -30,9 +30,12 @@ void Graphics::Record() {
   }
   painter.Begin();
   PerRun<Stage>().Draw(painter);
-  // Large pictures new to the frame were unpacked beside it, with stand-ins meanwhile.
-  while (textures.IsUnpacking()) {
+  // Large pictures and letters new to the frame were made beside it, with stand-ins meanwhile. Drawn again,
+  // it asks for nothing new, but should it, it is not held up for ever.
+  constexpr int kMostDrawings = 3;
+  for (int drawings = 1; textures.IsUnpacking(); ++drawings) {
     textures.TakeUnpacked();
+    if (drawings == kMostDrawings) break;
     painter.Begin();
     PerRun<Stage>().Draw(painter);
   }

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -45,6 +46,10 @@ constexpr int64_t kUnpackedBeside = 128 << 10;  // Bytes, as stored.
 // Enough for a dozen figures, or one that fills the height of a window of 720. A larger one is put together
 // smaller.
 constexpr Size kLayerRoom{1024, 1024};
+
+int StrokeOf(float outline, int pixelsPerEm) {
+  return outline > 0 ? std::clamp(int(std::round(outline * pixelsPerEm)), 1, pixelsPerEm) : 0;
+}
 
 // Copies `image` with one more texel all round, so that filtering never reaches a neighbour on the page.
 void Pad(const Image& image, bool clear, Image& padded) {
@@ -107,6 +112,64 @@ struct Textures::Unpacking {
   Wanted wanted;
   Unpacked picture;
   std::jthread worker;  // Last, so that all it touches exists when it starts.
+};
+
+// Draws letters on a thread of its own, with a copy of the typeface of its own, as they are asked for.
+struct Textures::Lettering {
+  struct Letter {
+    char32_t letter;
+    int pixelsPerEm;
+    int stroke;
+    std::optional<GlyphPatch>* size;
+    platform::GlyphImage drawn;
+  };
+
+  Lettering() : font(TypefaceFile()), worker([this] { DrawAsked(); }) {}
+  ~Lettering() {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+      changed.notify_all();
+    }
+    worker.join();
+  }
+
+  void Ask(Letter letter) {
+    const std::lock_guard lock(mutex);
+    letters.push_back(std::move(letter));
+    changed.notify_all();
+  }
+
+  // Once all that was asked for is drawn.
+  std::deque<Letter> TakeAll() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return drawn == letters.size(); });
+    drawn = 0;
+    return std::exchange(letters, {});
+  }
+
+ private:
+  void DrawAsked() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [this] { return stopping || drawn < letters.size(); });
+      if (stopping) return;
+      Letter& next = letters[drawn];  // A deque keeps its elements in place as it grows.
+      lock.unlock();
+      next.drawn = font.Draw(next.letter, next.pixelsPerEm, next.stroke);
+      lock.lock();
+      ++drawn;
+      changed.notify_all();
+    }
+  }
+
+  platform::Font font;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Letter> letters;
+  size_t drawn = 0;
+  bool stopping = false;
+  std::thread worker;  // Last, so that all it touches exists when it starts.
 };
 
 Textures::Textures(platform::Gpu& gpu, Loading loading) : gpu(gpu), loading(loading) {
@@ -182,9 +245,16 @@ const GlyphPatch* Textures::Of(char32_t letter, float pixelsPerEm, float outline
   const int step = int(std::clamp(steps, 0.f, kGlyphSizes - 1.f));
   GlyphSizes& sizes =
       glyphs[uint64_t(letter) << 32 | std::bit_cast<uint32_t>(std::round(outline * kLargestGlyph))];
-  return Choose(sizes, step, faint, [&] {
-    return Load(letter, int(std::round(kLargestGlyph / std::exp2(step / kGlyphSizesPerDoubling))), outline);
-  });
+  const int pixels = int(std::round(kLargestGlyph / std::exp2(step / kGlyphSizesPerDoubling)));
+  static const GlyphPatch kBlank;
+  if (std::ranges::find(lettered, &sizes[step]) != lettered.end()) return &kBlank;
+  if (loading == Loading::Spread && !firstFrame && MustLoad(sizes, step, faint)) {
+    if (!lettering) lettering = std::make_unique<Lettering>();
+    lettering->Ask({letter, pixels, StrokeOf(outline, pixels), &sizes[step], {}});
+    lettered.push_back(&sizes[step]);
+    return &kBlank;
+  }
+  return Choose(sizes, step, faint, [&] { return Load(letter, pixels, outline); });
 }
 
 Patch Textures::White() {
@@ -209,6 +279,8 @@ bool Textures::HasMainPage() const { return !pages.empty() && pages[0]->size == 
 
 void Textures::Release() {
   unpacking.clear();  // Waits for them, and throws them away.
+  if (!lettered.empty()) lettering->TakeAll();
+  lettered.clear();
   const bool hasMainPage = HasMainPage();
   pages.resize(hasMainPage ? 1 : 0);
   std::vector<platform::TextureId> kept;
@@ -253,6 +325,13 @@ int64_t Textures::BytesOf(const Wanted& wanted) {
 }
 
 void Textures::TakeUnpacked() {
+  if (!lettered.empty()) {
+    const Clock::time_point start = Clock::now();
+    for (const Lettering::Letter& done : lettering->TakeAll())
+      *done.size = Place(done.drawn, done.pixelsPerEm);
+    lettered.clear();
+    timeLeft -= Clock::now() - start;
+  }
   for (const std::unique_ptr<Unpacking>& done : std::exchange(unpacking, {})) {
     done->worker.join();
     const Clock::time_point start = Clock::now();
@@ -328,8 +407,11 @@ void Textures::LoadListed(const std::function<void()>& meanwhile) {
 }
 
 GlyphPatch Textures::Load(char32_t letter, int pixelsPerEm, float outline) {
-  const int stroke = outline > 0 ? std::clamp(int(std::round(outline * pixelsPerEm)), 1, pixelsPerEm) : 0;
-  const auto [image, corner] = TheTypeface().Draw(letter, pixelsPerEm, stroke);
+  return Place(TheTypeface().Draw(letter, pixelsPerEm, StrokeOf(outline, pixelsPerEm)), pixelsPerEm);
+}
+
+GlyphPatch Textures::Place(const platform::GlyphImage& drawn, int pixelsPerEm) {
+  const auto& [image, corner] = drawn;
   if (image.pixels.empty()) return {};
   const Rect pixels{corner - Vec2(0, image.size.y), corner + Vec2(image.size.x, 0)};
   return {Place(image, true), {pixels.min / float(pixelsPerEm), pixels.max / float(pixelsPerEm)}};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "platform/font.h"
 #include "platform/gpu.h"
 
 namespace nine {
@@ -69,9 +70,10 @@ class Textures {
   void LoadListed(const std::function<void()>& meanwhile = {});
 
   // In the middle of play, a large picture that a frame must load is unpacked on another thread while this
-  // one goes on with the frame, and loads the rest: until TakeUnpacked, Of gives a stand-in for it. So a
-  // frame that has drawn while any was unpacking is to be drawn again, and then it has all it asked for.
-  bool IsUnpacking() const { return !unpacking.empty(); }
+  // one goes on with the frame, and loads the rest; and new letters are drawn on one more. Until
+  // TakeUnpacked, Of gives a stand-in for each. So a frame that has drawn while any was under way is to be
+  // drawn again, and then it has all it asked for.
+  bool IsUnpacking() const { return !unpacking.empty() || !lettered.empty(); }
   void TakeUnpacked();
 
   // `magnification` is window pixels to an SVG pixel. A silhouette is the sprite in plain white.
@@ -114,6 +116,7 @@ class Textures {
     std::optional<Patch>* size;
   };
   struct Unpacking;
+  struct Lettering;
 
   // Whether Choose would load that size, rather than make do with another or with nothing.
   template <class T, size_t N>
@@ -125,6 +128,7 @@ class Textures {
   static int64_t BytesOf(const Wanted& wanted);
   Patch Load(const Wanted& wanted);
   GlyphPatch Load(char32_t letter, int pixelsPerEm, float outline);
+  GlyphPatch Place(const platform::GlyphImage& drawn, int pixelsPerEm);
   Patch Place(const Unpacked& sprite);
   Patch Place(const platform::Image& image, bool soft);
   Patch Put(const platform::Image& padded, bool soft, bool opaque);
@@ -146,6 +150,8 @@ class Textures {
   bool listing = false;
   std::vector<Wanted> listed;
   std::vector<std::unique_ptr<Unpacking>> unpacking;
+  std::unique_ptr<Lettering> lettering;              // Made when first needed.
+  std::vector<std::optional<GlyphPatch>*> lettered;  // Being drawn there.
   // Used again for each picture: touching fresh memory takes longer than unpacking into it.
   platform::Image unpacked;
   Unpacked ready;
