@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -114,17 +115,18 @@ struct Textures::Unpacking {
   std::jthread worker;  // Last, so that all it touches exists when it starts.
 };
 
-// Draws letters on a thread of its own, with a copy of the typeface of its own, as they are asked for.
+// Draws letters on a thread of its own, with a copy of the typeface of its own, as they are asked for. The
+// copy is opened there too, which takes a few milliseconds.
 struct Textures::Lettering {
   struct Letter {
     char32_t letter;
     int pixelsPerEm;
-    int stroke;
+    float outline;
     std::optional<GlyphPatch>* size;
-    platform::GlyphImage drawn;
+    std::optional<platform::GlyphImage> drawn;  // None if the copy could not be opened.
   };
 
-  Lettering() : font(TypefaceFile()), worker([this] { DrawAsked(); }) {}
+  Lettering() : file(TypefaceFile()), worker([this] { DrawAsked(); }) {}
   ~Lettering() {
     {
       const std::lock_guard lock(mutex);
@@ -150,20 +152,27 @@ struct Textures::Lettering {
 
  private:
   void DrawAsked() {
+    std::optional<platform::Font> font;
+    try {
+      font.emplace(file);
+    } catch (const std::exception& error) {
+      LogWarning("Letters are drawn as they are needed: {}", error.what());
+    }
     std::unique_lock lock(mutex);
     for (;;) {
       changed.wait(lock, [this] { return stopping || drawn < letters.size(); });
       if (stopping) return;
       Letter& next = letters[drawn];  // A deque keeps its elements in place as it grows.
       lock.unlock();
-      next.drawn = font.Draw(next.letter, next.pixelsPerEm, next.stroke);
+      if (font)
+        next.drawn = font->Draw(next.letter, next.pixelsPerEm, StrokeOf(next.outline, next.pixelsPerEm));
       lock.lock();
       ++drawn;
       changed.notify_all();
     }
   }
 
-  platform::Font font;
+  std::string file;
   std::mutex mutex;
   std::condition_variable changed;
   std::deque<Letter> letters;
@@ -250,7 +259,7 @@ const GlyphPatch* Textures::Of(char32_t letter, float pixelsPerEm, float outline
   if (std::ranges::find(lettered, &sizes[step]) != lettered.end()) return &kBlank;
   if (loading == Loading::Spread && !firstFrame && MustLoad(sizes, step, faint)) {
     if (!lettering) lettering = std::make_unique<Lettering>();
-    lettering->Ask({letter, pixels, StrokeOf(outline, pixels), &sizes[step], {}});
+    lettering->Ask({letter, pixels, outline, &sizes[step], {}});
     lettered.push_back(&sizes[step]);
     return &kBlank;
   }
@@ -281,6 +290,8 @@ void Textures::Release() {
   unpacking.clear();  // Waits for them, and throws them away.
   if (!lettered.empty()) lettering->TakeAll();
   lettered.clear();
+  // Behind the curtain, so that its typeface is open by the time that play begins.
+  if (loading == Loading::Spread && !lettering) lettering = std::make_unique<Lettering>();
   const bool hasMainPage = HasMainPage();
   pages.resize(hasMainPage ? 1 : 0);
   std::vector<platform::TextureId> kept;
@@ -327,8 +338,10 @@ int64_t Textures::BytesOf(const Wanted& wanted) {
 void Textures::TakeUnpacked() {
   if (!lettered.empty()) {
     const Clock::time_point start = Clock::now();
-    for (const Lettering::Letter& done : lettering->TakeAll())
-      *done.size = Place(done.drawn, done.pixelsPerEm);
+    for (const Lettering::Letter& done : lettering->TakeAll()) {
+      *done.size = done.drawn ? Place(*done.drawn, done.pixelsPerEm)
+                              : Load(done.letter, done.pixelsPerEm, done.outline);
+    }
     lettered.clear();
     timeLeft -= Clock::now() - start;
   }
