@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +37,23 @@ void PreferenceStore::Set(std::string_view key, Value value) {
   const auto found = values.find(key);
   if (found != values.end() && found->second == value && !unsaved) return;
   values[std::string(key)] = std::move(value);
-  Save();
+  if (together > 0) {
+    held = true;
+  } else {
+    Save();
+  }
+}
+
+void PreferenceStore::Together(const std::function<void()>& change) {
+  // Whatever happens inside, what was changed is written.
+  const struct Ending {
+    PreferenceStore& store;
+    ~Ending() {
+      if (--store.together == 0 && std::exchange(store.held, false)) store.Save();
+    }
+  } ending{*this};
+  ++together;
+  change();
 }
 
 void PreferenceStore::Load() {

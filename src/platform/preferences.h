@@ -1,6 +1,7 @@
 // Small named values that outlast a run: counters, flags, totals. The player's record is kept elsewhere.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,8 +11,9 @@ namespace nine::platform {
 
 class FileSystem;
 
-// Every change is on the disk before its setter returns. A key that is absent, or holds another type, reads
-// as the fallback, and so does everything in a mangled file.
+// Every change is on the disk before its setter returns, or with those made together with it before Together
+// returns. A key that is absent, or holds another type, reads as the fallback, and so does everything in a
+// mangled file.
 class PreferenceStore {
  public:
   PreferenceStore(FileSystem& files, std::string path);
@@ -24,6 +26,10 @@ class PreferenceStore {
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+  // What `change` sets is written once, as it ends, however many values it changes: each write waits for the
+  // disk. Calls may nest.
+  void Together(const std::function<void()>& change);
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -38,6 +44,8 @@ class PreferenceStore {
   std::string path;
   std::map<std::string, Value, std::less<>> values;
   bool unsaved = false;  // The last write failed, so the next setter tries again even if it changes nothing.
+  int together = 0;      // Calls of Together under way.
+  bool held = false;     // A change waits for the outermost of them to end.
 };
 
 }  // namespace nine::platform

@@ -4,7 +4,10 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -140,6 +143,12 @@ class MixerDevice final : public SoundDevice {
         }) {}
 
   ~MixerDevice() override {
+    {
+      const std::lock_guard lock(decoding.mutex);
+      decoding.stopping = true;
+      decoding.changed.notify_all();
+    }
+    if (decoder.joinable()) decoder.join();
     opening.join();
     if (!ready) return;
     StopStream();
@@ -169,6 +178,19 @@ class MixerDevice final : public SoundDevice {
       return LogError("Cannot play {}: {}", playback.file, SDL_GetError());
     mixer->Mix_Volume(channel, MixerVolume(1));
     mixer->Mix_PlayChannel(channel, &chunk, playback.loop ? -1 : 0);
+  }
+
+  // Decoded on a thread of its own, so that the game goes on meanwhile.
+  void Prepare(const std::string& file, float pitch) override {
+    if (clips.contains({file, pitch})) return;
+    if (!decoder.joinable()) decoder = std::thread([this] { DecodeAsked(); });
+    const std::lock_guard lock(decoding.mutex);
+    const ClipKey key(file, pitch);
+    if (std::ranges::find(decoding.asked, key) != decoding.asked.end() || decoding.underWay == key ||
+        decoding.done.contains(key))
+      return;
+    decoding.asked.push_back(key);
+    decoding.changed.notify_all();
   }
 
   void SetVolume(VoiceId voice, float volume) override {
@@ -207,9 +229,19 @@ class MixerDevice final : public SoundDevice {
   }
 
  private:
+  using ClipKey = std::pair<std::string, float>;  // File and pitch.
   struct Clip {
     std::vector<Uint8> samples;
     Mix_Chunk chunk;
+  };
+  // What Prepare has asked for, and what has come of it.
+  struct Decoding {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<ClipKey> asked;
+    std::optional<ClipKey> underWay;
+    std::map<ClipKey, std::vector<Uint8>> done;
+    bool stopping = false;
   };
 
   // A channel fades out before it pauses or stops, so those wait here until it is silent.
@@ -251,11 +283,43 @@ class MixerDevice final : public SoundDevice {
     return false;
   }
 
+  void DecodeAsked() {
+    std::vector<Uint8> ownRoom(kConvertingRoom);
+    std::unique_lock lock(decoding.mutex);
+    for (;;) {
+      decoding.changed.wait(lock, [&] { return decoding.stopping || !decoding.asked.empty(); });
+      if (decoding.stopping) break;
+      const ClipKey key = decoding.underWay.emplace(decoding.asked.front());
+      decoding.asked.pop_front();
+      lock.unlock();
+      std::vector<Uint8> samples = Decode(key.first, key.second, ownRoom);
+      lock.lock();
+      decoding.done[key] = std::move(samples);
+      decoding.underWay.reset();
+      decoding.changed.notify_all();
+    }
+    lock.unlock();
+    SDL_TLSCleanup();
+  }
+
+  // What Prepare asked to be decoded, once it is; nothing if it was not asked for or had not begun.
+  std::optional<std::vector<Uint8>> TakeDecoded(const ClipKey& key) {
+    std::unique_lock lock(decoding.mutex);
+    if (std::erase(decoding.asked, key) > 0) return std::nullopt;
+    decoding.changed.wait(lock, [&] { return decoding.underWay != key; });
+    const auto found = decoding.done.find(key);
+    if (found == decoding.done.end()) return std::nullopt;
+    std::vector<Uint8> samples = std::move(found->second);
+    decoding.done.erase(found);
+    return samples;
+  }
+
   Mix_Chunk& Load(const std::string& file, float pitch) {
     const auto [entry, isNew] = clips.try_emplace({file, pitch});
     Clip& clip = entry->second;
     if (!isNew) return clip.chunk;
-    clip.samples = Decode(file, pitch, room);
+    std::optional<std::vector<Uint8>> decoded = TakeDecoded(entry->first);
+    clip.samples = decoded ? std::move(*decoded) : Decode(file, pitch, room);
     clip.chunk = {.abuf = clip.samples.data(), .alen = Uint32(clip.samples.size()), .volume = MIX_MAX_VOLUME};
     if (clip.samples.empty()) LogError("Cannot play {}: {}", file, SDL_GetError());
     return clip.chunk;
@@ -281,7 +345,8 @@ class MixerDevice final : public SoundDevice {
   }
 
   std::optional<MixerLibrary> mixer;
-  std::map<std::pair<std::string, float>, Clip> clips;   // By file and pitch, loaded when first played.
+  std::map<ClipKey, Clip> clips;  // Loaded when first played, unless prepared.
+  Decoding decoding;
   std::array<std::optional<VoiceId>, kChannels> voices;  // Who played last on each channel.
   std::array<Channel, kChannels> channels;
   std::vector<Uint8> room =
@@ -290,6 +355,7 @@ class MixerDevice final : public SoundDevice {
   std::optional<VoiceId> streamVoice;
   std::atomic<bool> ready = false;
   std::thread opening;  // Last, so that all it touches exists when it starts.
+  std::thread decoder;  // Started by the first Prepare.
 };
 
 }  // namespace

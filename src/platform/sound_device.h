@@ -30,6 +30,9 @@ class SoundDevice {
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   virtual void SetPaused(VoiceId voice, bool paused) = 0;
   virtual void Stop(VoiceId voice) = 0;
+  // Gets ready a file that is not streamed, as its first playing at that pitch would, so that it starts at
+  // once.
+  virtual void Prepare(const std::string& /*file*/, float /*pitch*/) {}
 };
 
 // Returns at once and opens the device on another thread, since a sound server can take its time. Call it

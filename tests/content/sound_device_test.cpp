@@ -39,6 +39,8 @@ TEST(SoundDevice, PlaysAndStopsClipsAndStreams) {
   ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
 
   const std::string clips = ProgramFolder() + "/assets/audio/";
+  // Decoded on the device's own thread, and played as soon as it is done.
+  device->Prepare(clips + "RopeSlide.1.wav", 1.5f);
   VoiceId voice = 0;
   for (const Playback& playback : {Playback{.file = clips + "RopeSlide.1.wav", .loop = true, .pitch = 1.5f},
                                    Playback{.file = clips + "BG.1.ogg", .streamed = true, .loop = true}}) {

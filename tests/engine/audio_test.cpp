@@ -28,6 +28,23 @@ TEST_F(AudioSourceTest, PlaysForItsLengthInRealTimeWithOrWithoutADevice) {
   EXPECT_THAT(speakers->Files(), ElementsAre("audio/hum"));
 }
 
+TEST_F(AudioSourceTest, AnOpeningDeviceGetsTheSoundsToPrepareOneAFrameOnceItIsReady) {
+  speakers->ready = false;
+  Audio().Prepare("Pop");
+  Audio().Prepare("Pop");    // Waits only once.
+  Audio().Prepare("Waltz");  // Music is read as it plays.
+  Step();
+  EXPECT_THAT(speakers->prepared, IsEmpty());
+  speakers->ready = true;
+  Step();
+  EXPECT_THAT(speakers->prepared, ElementsAre("audio/pop1"));
+  Step(0.5f);
+  EXPECT_THAT(speakers->prepared, ElementsAre("audio/pop1", "audio/pop2"));
+  Audio().Prepare("Hum");
+  EXPECT_THAT(speakers->prepared, ElementsAre("audio/pop1", "audio/pop2", "audio/hum"));
+  EXPECT_THAT(speakers->Files(), IsEmpty());
+}
+
 TEST_F(AudioSourceTest, PlayGoesOnFromAPauseButOtherwiseReplacesOnlyItsOwnClip) {
   source.Play();
   Step(0.8f);

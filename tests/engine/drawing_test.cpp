@@ -408,6 +408,33 @@ TEST_F(Drawing, SpreadLoadingEndsInTheCompletePictureAndNeverLeavesOutWhatIsSoli
   EXPECT_TRUE(std::ranges::equal(settled.pixels, spread.Capture().pixels, alike));
 }
 
+// The rays are large enough to be unpacked beside the frame, the letters are drawn beside it too, and the red
+// is loaded meanwhile.
+TEST_F(Drawing, WhatIsMadeBesideAFrameInPlayStillShowsInThatFrame) {
+  Put("blue", {-8, -4});
+  Graphics spread(gpu, Loading::Spread);
+  spread.StartAfresh();
+  spread.Draw();
+
+  auto& rays = world.Scene().AddChild("Rays").Add<SpriteRenderer>();
+  rays.sprite = Sprite("ui/kit/rays");
+  Put("red", {8, -4}).sortingOrder = 1;
+  Make(R"({"position": [-5, 3], "components": {"WorldText": {"text": "Quick jumps", "size": 0.9}}})");
+  Step();
+  spread.Draw();
+  picture = spread.Capture();
+  EXPECT_THAT(At(8, -4), Shows(kRed));
+  EXPECT_THAT(At(0, 0), testing::Not(Shows(kBlack)));
+  const platform::Image inPlay = picture;
+  spread.StartAfresh();
+  spread.Draw();
+  picture = spread.Capture();
+  const auto alike = [](Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+  };
+  EXPECT_TRUE(std::ranges::equal(inPlay.pixels, picture.pixels, alike));
+}
+
 TEST_F(Drawing, TheEnterTransitionOpensFromTheMiddle) {
   camera.PlayEnterTransition(1);
   Step(0.4f);

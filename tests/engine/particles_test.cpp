@@ -78,5 +78,36 @@ TEST_F(Particles, LeaveTheGamesLuckAlone) {
   EXPECT_EQ(Random().Next(), untouched.Next());
 }
 
+// Where the particles of two bursts are after a moment, when the first was made with its seed withheld or
+// made only as it was due.
+std::vector<float> TwoBursts(bool madeAhead) {
+  World world;
+  Assets().AddFolder(std::string(platform::ProgramFolder()) + "/assets");
+  RegisterEngine(PerRun<Registry>());
+  Assets().Supply("prefabs/burst.json", R"({"active": false, "components": {"ParticleEmitter": {
+    "sprite": "ui/kit/glow", "burst": 6, "speed": [1, 5], "life": 9}}})");
+  const auto make = [] { return Ref(Instantiate("burst").Get<ParticleEmitter>()); };
+
+  Ref<ParticleEmitter> due;
+  std::vector<Ref<ParticleEmitter>> withheld;
+  if (madeAhead) withheld = ParticleEmitter::WithholdSeeds([&] { due = make(); });
+  const Ref<ParticleEmitter> other = make();
+  other->node->SetActive(true);
+  world.Step(0.1f);
+  madeAhead ? ParticleEmitter::GiveSeeds(withheld) : void(due = make());
+  due->node->SetActive(true);
+  for (int frame = 0; frame < 20; ++frame) world.Step(1.f / 60);
+  std::vector<float> places;
+  for (const Ref<ParticleEmitter>& emitter : {other, due}) {
+    const Rect bounds = emitter->Bounds();
+    places.insert(places.end(), {bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y});
+  }
+  return places;
+}
+
+TEST(ParticleSeeds, AnEffectMadeAheadLooksAsIfMadeWhenItWasDue) {
+  EXPECT_EQ(TwoBursts(true), TwoBursts(false));
+}
+
 }  // namespace
 }  // namespace nine

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "platform/folders.h"
@@ -55,6 +57,28 @@ TEST_F(Storage, APreferenceThatCouldNotBeWrittenIsTriedAgain) {
   EXPECT_EQ(preferences.GetInt("wins"), 1);
   preferences.SetInt("wins", 1);
   EXPECT_EQ(PreferenceStore(files, path).GetInt("wins"), 1);
+}
+
+TEST_F(Storage, PreferencesChangedTogetherAreWrittenOnceAsTheOutermostChangeEnds) {
+  PreferenceStore preferences(files, path);
+  const auto onDisk = [&](std::string_view key) { return PreferenceStore(files, path).GetInt(key); };
+  preferences.Together([&] {
+    preferences.SetInt("wins", 1);
+    preferences.Together([&] { preferences.SetInt("days", 2); });
+    EXPECT_FALSE(files.Exists(path));
+  });
+  EXPECT_EQ(onDisk("wins"), 1);
+  EXPECT_EQ(onDisk("days"), 2);
+
+  EXPECT_THROW(preferences.Together([&] {
+    preferences.SetInt("wins", 3);
+    throw std::runtime_error("in the middle");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(onDisk("wins"), 3);
+  preferences.Together([] {});
+  preferences.SetInt("days", 4);
+  EXPECT_EQ(onDisk("days"), 4);
 }
 
 TEST_F(Storage, AFolderHasOneHolderAtATime) {

@@ -16,6 +16,7 @@ struct FakeSpeakers : platform::SoundDevice {
   void SetVolume(platform::VoiceId voice, float volume) override { voices.at(voice).volume = volume; }
   void SetPaused(platform::VoiceId, bool value) override { paused = value; }
   void Stop(platform::VoiceId voice) override { voices.erase(voice); }
+  void Prepare(const std::string& file, float) override { prepared.push_back(file); }
 
   // What was started and not stopped, oldest first.
   std::vector<std::string> Files() const {
@@ -26,6 +27,7 @@ struct FakeSpeakers : platform::SoundDevice {
   const platform::Playback& Oldest() const { return voices.at(voices.empty() ? 0 : voices.begin()->first); }
 
   std::map<platform::VoiceId, platform::Playback> voices;
+  std::vector<std::string> prepared;  // Files, in order.
   bool ready = true;
   bool paused = false;
 };

@@ -1,5 +1,7 @@
 #include "core/flow/win_popup.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "core/characters/character_state.h"
@@ -11,6 +13,7 @@
 #include "core/level/level_manager.h"
 #include "core/level/level_progress.h"
 #include "core/level/mode_table.h"
+#include "engine/device/device.h"
 #include "framework/ads/api.h"
 #include "framework/analytics/time_play_tracking.h"
 #include "framework/audio/audio_manager.h"
@@ -90,16 +93,21 @@ void WinPopup::OnEnable() {
   mode = GameData::I().GameMode();
   choice = Choice::Open;
   Time().SetScale(1);
-  TimePlayTracking::Instance().StopCountingPlayMode();
-  API::Instance().HideBanner();
+  // Each write of the preferences waits for the disk, so what the opening changes in them is written once.
+  Preferences().Together([this] {
+    TimePlayTracking::Instance().StopCountingPlayMode();
+    // A copy's first opening counts the win towards asking for a review.
+    if (!std::exchange(reviewRequested, true)) API::Instance().RequestReview();
+    API::Instance().HideBanner();
 
-  LoadRank();
-  DressAsPlayer(*hero);
-  hero->Play(Utils::GetRandom(CharacterState::Dances), {.loop = true});
-  // A kill at any moment finds the level moved on with its prize, or neither.
-  GameData::I().SaveTogether([this] {
-    GrantPrize();
-    CompleteLevel(mode);
+    LoadRank();
+    DressAsPlayer(*hero);
+    hero->Play(Utils::GetRandom(CharacterState::Dances), {.loop = true});
+    // A kill at any moment finds the level moved on with its prize, or neither.
+    GameData::I().SaveTogether([this] {
+      GrantPrize();
+      CompleteLevel(mode);
+    });
   });
   PostEvent(this, EventID::UpdateData);
 
@@ -116,7 +124,6 @@ void WinPopup::OnEnable() {
 void WinPopup::OnStart() {
   x2Btn->OnClick(this, &WinPopup::X2Click);
   loseItBtn->OnClick(this, &WinPopup::LoseItClick);
-  API::Instance().RequestReview();
   RegisterListener(this, EventID::CloseOtherPopupOnWin, [this] { content->SetActive(true); });
 }
 

@@ -82,6 +82,7 @@ class WinPopup final : public BaseUIMenu {
   int diamondWinCanGet = 0;
   Choice choice = Choice::Open;
   bool isSkinOfferDue = false;
+  bool reviewRequested = false;
 };
 
 }  // namespace nine

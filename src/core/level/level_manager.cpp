@@ -2,8 +2,10 @@
 
 #include "core/data/game_config.h"
 #include "core/data/game_data.h"
+#include "core/flow/daily_reward_due.h"
 #include "core/flow/global_ui_info.h"
 #include "core/flow/scene_load_manager.h"
+#include "engine/audio/audio_mixer.h"
 #include "framework/remote_config/remote_config_holder.h"
 #include "framework/ui/canvas_manager.h"
 
@@ -51,6 +53,14 @@ void LevelManager::BecomeCurrent() {
   if (GameData::I().GameMode() != mode) GameData::I().SetGameMode(mode);
   wasPickedOnHub = !GameConfig::IsShowSelectLevelPopup();
   currentItemGame = GameData::I().ItemGameUse(mode);
+  // The result screens come up in the middle of play, where building them would be felt, so they are built
+  // now, while the curtain is closed. A win may bring the daily reward with it.
+  CanvasManager::Prepare(GlobalUIInfo::WinPopup);
+  CanvasManager::Prepare(GlobalUIInfo::LosePopup);
+  if (IsDailyRewardDue()) CanvasManager::Prepare(GlobalUIInfo::DailyRewardPopup);
+  // And the sounds of their first moments.
+  for (const std::string_view sound : {"Victory", "Lose", "CollectCoin", "CollectDiamond"})
+    Audio().Prepare(sound);
 }
 
 int LevelManager::Level() const { return GameData::I().Level(mode); }

@@ -23,7 +23,16 @@ constexpr int kMostOfOneSound = 4;
 
 AudioMixer& Audio() { return PerRun<AudioMixer>(); }
 
+std::string AudioMixer::PathOf(const AudioClip& clip) {
+  const std::string path = "audio/" + std::string(clip.file);
+  return Assets().Locate(path).value_or(path);
+}
+
 void AudioMixer::OnFrameEnd() {
+  if (device && device->IsReady() && !unprepared.empty()) {
+    device->Prepare(PathOf(unprepared.front()), 1);
+    unprepared.erase(unprepared.begin());
+  }
   for (Voice& voice : voices) {
     if (device && device->IsReady()) TellDevice(voice);
     if (!voice.paused && !voice.isNew) {
@@ -34,6 +43,18 @@ void AudioMixer::OnFrameEnd() {
   }
   // The device runs a little behind, so it is left to finish these by itself.
   std::erase_if(voices, [](const Voice& voice) { return !voice.loop && voice.secondsLeft <= 0; });
+}
+
+void AudioMixer::Prepare(std::string_view sound) {
+  for (const AudioClip& clip : FindClips(sound)) {
+    if (clip.isMusic) continue;
+    if (device && device->IsReady()) {
+      device->Prepare(PathOf(clip), 1);
+    } else if (std::ranges::none_of(unprepared,
+                                    [&](const AudioClip& waiting) { return waiting.file == clip.file; })) {
+      unprepared.push_back(clip);
+    }
+  }
 }
 
 void AudioMixer::Start(AudioSource& source, const AudioClip& clip, bool isOneShot) {
@@ -102,8 +123,7 @@ void AudioMixer::TellDevice(Voice& voice) {
 
   // A loop that began while the device was opening still joins in; anything else has missed its moment.
   if (voice.paused || !voice.audible || !(voice.isNew || voice.loop)) return;
-  const std::string path = "audio/" + std::string(voice.clip.file);
-  device->Play(voice.id, {.file = Assets().Locate(path).value_or(path),
+  device->Play(voice.id, {.file = PathOf(voice.clip),
                           .streamed = voice.clip.isMusic,
                           .loop = voice.loop,
                           .pitch = voice.pitch,

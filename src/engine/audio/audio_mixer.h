@@ -4,6 +4,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -29,6 +31,10 @@ class AudioMixer : public System {
   // From 0 to 1, over all the levels and apart from them: an advert hushes the game with it.
   float ListenerVolume() const { return listenerVolume; }
   void SetListenerVolume(float volume) { listenerVolume = volume; }
+
+  // Has the device decode every variant of a sound now, for its first playing would otherwise be felt in that
+  // frame. Until the device is ready they wait, and then go one a frame.
+  void Prepare(std::string_view sound);
 
   // The name of each sound as it starts, audible or not.
   Signal<std::string_view> played;
@@ -64,8 +70,10 @@ class AudioMixer : public System {
 
   float VolumeOf(const AudioSource& source) const;
   void TellDevice(Voice& voice);
+  static std::string PathOf(const AudioClip& clip);
 
   std::unique_ptr<platform::SoundDevice> device;
+  std::vector<AudioClip> unprepared;
   std::vector<Voice> voices;
   platform::VoiceId lastVoice = 0;
   std::array<float, 3> levels{};

@@ -1,5 +1,7 @@
 #include "engine/particles/particle_emitter.h"
 
+#include <utility>
+
 namespace nine {
 namespace {
 
@@ -7,6 +9,7 @@ constexpr float kPrewarmStep = 0.1f;
 
 struct EmitterSeeds {
   Generator source;
+  std::vector<Ref<ParticleEmitter>>* withheld = nullptr;  // While seeds are withheld.
 };
 
 template <class T>
@@ -24,8 +27,35 @@ T AnyOf(const std::vector<T>& choices, Generator& chance) {
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() : chance(PerRun<EmitterSeeds>().source.Next()) {
+ParticleEmitter::ParticleEmitter() {
   sortingLayer = SortingLayer::Effects;
+  EmitterSeeds& seeds = PerRun<EmitterSeeds>();
+  if (seeds.withheld) {
+    seeds.withheld->emplace_back(this);
+  } else {
+    chance = Generator(seeds.source.Next());
+  }
+}
+
+std::vector<Ref<ParticleEmitter>> ParticleEmitter::WithholdSeeds(const std::function<void()>& build) {
+  EmitterSeeds& seeds = PerRun<EmitterSeeds>();
+  std::vector<Ref<ParticleEmitter>> withheld;
+  std::vector<Ref<ParticleEmitter>>* const outer = std::exchange(seeds.withheld, &withheld);
+  const struct Restore {
+    EmitterSeeds& seeds;
+    std::vector<Ref<ParticleEmitter>>* outer;
+    ~Restore() { seeds.withheld = outer; }
+  } restore{seeds, outer};
+  build();
+  return withheld;
+}
+
+void ParticleEmitter::GiveSeeds(const std::vector<Ref<ParticleEmitter>>& emitters) {
+  // One that has gone since still takes its seed, as it would have had one.
+  for (const Ref<ParticleEmitter>& emitter : emitters) {
+    const uint64_t seed = PerRun<EmitterSeeds>().source.Next();
+    if (emitter) emitter->chance = Generator(seed);
+  }
 }
 
 void ParticleEmitter::Describe(Fields& fields) {

@@ -2,6 +2,7 @@
 // nodes below it: Play, Stop, Clear, IsPlaying and Duration take in the whole branch.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/particles/particle_recipe.h"
@@ -13,6 +14,12 @@ class ParticleEmitter final : public Renderer {
   enum class Ending { Stay, Deactivate, Destroy };
 
   ParticleEmitter();
+
+  // Each emitter takes a seed from the run's as it is made, and so in order. Those made during `build`, such
+  // as the effects of a screen built ahead of its time, wait for GiveSeeds instead, which hands them out in
+  // the same order: so building early changes how no effect looks, theirs or any other.
+  static std::vector<Ref<ParticleEmitter>> WithholdSeeds(const std::function<void()>& build);
+  static void GiveSeeds(const std::vector<Ref<ParticleEmitter>>& emitters);
 
   void Describe(Fields& fields) override;
   Rect Bounds() const override;

@@ -30,6 +30,15 @@ void Graphics::Record() {
   }
   painter.Begin();
   PerRun<Stage>().Draw(painter);
+  // Large pictures and letters new to the frame were made beside it, with stand-ins meanwhile. Drawn again,
+  // it asks for nothing new, but should it, it is not held up for ever.
+  constexpr int kMostDrawings = 3;
+  for (int drawings = 1; textures.IsUnpacking(); ++drawings) {
+    textures.TakeUnpacked();
+    if (drawings == kMostDrawings) break;
+    painter.Begin();
+    PerRun<Stage>().Draw(painter);
+  }
 }
 
 int Graphics::Submit() {

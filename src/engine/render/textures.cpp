@@ -3,7 +3,9 @@
 #include <bit>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -39,10 +41,16 @@ constexpr float kLargestGlyph = 320;  // Pixels to the em.
 constexpr std::chrono::microseconds kLoadingTime(1500);
 constexpr size_t kMostUnpackers = 8;
 constexpr int64_t kMostUnpackedAhead = 32 << 20;  // Bytes.
+// In play, a picture this large is unpacked beside the frame: a tenth of a millisecond or more.
+constexpr int64_t kUnpackedBeside = 128 << 10;  // Bytes, as stored.
 
 // Enough for a dozen figures, or one that fills the height of a window of 720. A larger one is put together
 // smaller.
 constexpr Size kLayerRoom{1024, 1024};
+
+int StrokeOf(float outline, int pixelsPerEm) {
+  return outline > 0 ? std::clamp(int(std::round(outline * pixelsPerEm)), 1, pixelsPerEm) : 0;
+}
 
 // Copies `image` with one more texel all round, so that filtering never reaches a neighbour on the page.
 void Pad(const Image& image, bool clear, Image& padded) {
@@ -89,6 +97,90 @@ struct Textures::Page {
   std::array<stbrp_node, kPageWidth> skyline;
 };
 
+// A picture being unpacked beside the frame.
+struct Textures::Unpacking {
+  explicit Unpacking(const Wanted& wanted)
+      : wanted(wanted), worker([this] {
+          try {
+            Image scratch;
+            Unpack(this->wanted, scratch, picture);
+          } catch (const std::exception& error) {
+            LogError("Cannot unpack {}: {}", this->wanted.data->name, error.what());
+            picture = {.padded = Image({3, 3}), .texels = {1, 1}};  // Clear, and a texel wide.
+          }
+        }) {}
+
+  Wanted wanted;
+  Unpacked picture;
+  std::jthread worker;  // Last, so that all it touches exists when it starts.
+};
+
+// Draws letters on a thread of its own, with a copy of the typeface of its own, as they are asked for. The
+// copy is opened there too, which takes a few milliseconds.
+struct Textures::Lettering {
+  struct Letter {
+    char32_t letter;
+    int pixelsPerEm;
+    float outline;
+    std::optional<GlyphPatch>* size;
+    std::optional<platform::GlyphImage> drawn;  // None if the copy could not be opened.
+  };
+
+  Lettering() : file(TypefaceFile()), worker([this] { DrawAsked(); }) {}
+  ~Lettering() {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+      changed.notify_all();
+    }
+    worker.join();
+  }
+
+  void Ask(Letter letter) {
+    const std::lock_guard lock(mutex);
+    letters.push_back(std::move(letter));
+    changed.notify_all();
+  }
+
+  // Once all that was asked for is drawn.
+  std::deque<Letter> TakeAll() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return drawn == letters.size(); });
+    drawn = 0;
+    return std::exchange(letters, {});
+  }
+
+ private:
+  void DrawAsked() {
+    std::optional<platform::Font> font;
+    try {
+      font.emplace(file);
+    } catch (const std::exception& error) {
+      LogWarning("Letters are drawn as they are needed: {}", error.what());
+    }
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [this] { return stopping || drawn < letters.size(); });
+      if (stopping) return;
+      Letter& next = letters[drawn];  // A deque keeps its elements in place as it grows.
+      lock.unlock();
+      if (font)
+        next.drawn = font->Draw(next.letter, next.pixelsPerEm, StrokeOf(next.outline, next.pixelsPerEm));
+      lock.lock();
+      ++drawn;
+      changed.notify_all();
+    }
+  }
+
+  std::string file;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Letter> letters;
+  size_t drawn = 0;
+  bool stopping = false;
+  std::thread worker;  // Last, so that all it touches exists when it starts.
+};
+
 Textures::Textures(platform::Gpu& gpu, Loading loading) : gpu(gpu), loading(loading) {
   if (loading == Loading::Complete) Release();  // Makes the main page.
 }
@@ -101,6 +193,13 @@ void Textures::BeginFrame() {
   if (pages.size() > mostPages) Release();
   firstFrame = sprites.empty();
   timeLeft = loading == Loading::Complete || firstFrame ? Clock::duration::max() : kLoadingTime;
+}
+
+template <class T, size_t N>
+bool Textures::MustLoad(const std::array<std::optional<T>, N>& sizes, int wanted, bool faint) const {
+  if (sizes[wanted]) return false;
+  return timeLeft > Clock::duration::zero() ||
+         (!faint && std::ranges::none_of(sizes, [](const auto& size) { return size.has_value(); }));
 }
 
 template <class T, size_t N>
@@ -133,10 +232,17 @@ const Patch* Textures::Of(Sprite sprite, float magnification, bool silhouette, b
   if (!sizes) sizes = std::make_unique<SpriteSizes>();
   const int wanted = (closeUp ? 0 : kHalvings + 1) + halvings;
   const Wanted picture{&data, closeUp, silhouette, halvings, &(*sizes)[wanted]};
+  static const Patch kStandIn;
   if (listing && !*picture.size) {
-    static const Patch kStandIn;
     if (std::ranges::none_of(listed, [&](const Wanted& other) { return other.size == picture.size; }))
       listed.push_back(picture);
+    return &kStandIn;
+  }
+  const auto isThis = [&](const auto& other) { return other->wanted.size == picture.size; };
+  if (std::ranges::any_of(unpacking, isThis)) return &kStandIn;
+  if (loading == Loading::Spread && !firstFrame && unpacking.size() < kMostUnpackers &&
+      BytesOf(picture) >= kUnpackedBeside && MustLoad(*sizes, wanted, faint)) {
+    unpacking.push_back(std::make_unique<Unpacking>(picture));
     return &kStandIn;
   }
   return Choose(*sizes, wanted, faint, [&] { return Load(picture); });
@@ -148,9 +254,16 @@ const GlyphPatch* Textures::Of(char32_t letter, float pixelsPerEm, float outline
   const int step = int(std::clamp(steps, 0.f, kGlyphSizes - 1.f));
   GlyphSizes& sizes =
       glyphs[uint64_t(letter) << 32 | std::bit_cast<uint32_t>(std::round(outline * kLargestGlyph))];
-  return Choose(sizes, step, faint, [&] {
-    return Load(letter, int(std::round(kLargestGlyph / std::exp2(step / kGlyphSizesPerDoubling))), outline);
-  });
+  const int pixels = int(std::round(kLargestGlyph / std::exp2(step / kGlyphSizesPerDoubling)));
+  static const GlyphPatch kBlank;
+  if (std::ranges::find(lettered, &sizes[step]) != lettered.end()) return &kBlank;
+  if (loading == Loading::Spread && !firstFrame && MustLoad(sizes, step, faint)) {
+    if (!lettering) lettering = std::make_unique<Lettering>();
+    lettering->Ask({letter, pixels, outline, &sizes[step], {}});
+    lettered.push_back(&sizes[step]);
+    return &kBlank;
+  }
+  return Choose(sizes, step, faint, [&] { return Load(letter, pixels, outline); });
 }
 
 Patch Textures::White() {
@@ -174,6 +287,11 @@ const LayerRoom& Textures::Layers(bool onPage) {
 bool Textures::HasMainPage() const { return !pages.empty() && pages[0]->size == kMainPage; }
 
 void Textures::Release() {
+  unpacking.clear();  // Waits for them, and throws them away.
+  if (!lettered.empty()) lettering->TakeAll();
+  lettered.clear();
+  // Behind the curtain, so that its typeface is open by the time that play begins.
+  if (loading == Loading::Spread && !lettering) lettering = std::make_unique<Lettering>();
   const bool hasMainPage = HasMainPage();
   pages.resize(hasMainPage ? 1 : 0);
   std::vector<platform::TextureId> kept;
@@ -212,16 +330,36 @@ Patch Textures::Load(const Wanted& wanted) {
   return Place(ready);
 }
 
+int64_t Textures::BytesOf(const Wanted& wanted) {
+  const atlas::Picture& stored = wanted.closeUp ? wanted.data->closeUp : wanted.data->normal;
+  return int64_t(stored.width) * stored.height * int64_t(sizeof(Pixel));
+}
+
+void Textures::TakeUnpacked() {
+  if (!lettered.empty()) {
+    const Clock::time_point start = Clock::now();
+    for (const Lettering::Letter& done : lettering->TakeAll()) {
+      *done.size = done.drawn ? Place(*done.drawn, done.pixelsPerEm)
+                              : Load(done.letter, done.pixelsPerEm, done.outline);
+    }
+    lettered.clear();
+    timeLeft -= Clock::now() - start;
+  }
+  for (const std::unique_ptr<Unpacking>& done : std::exchange(unpacking, {})) {
+    done->worker.join();
+    const Clock::time_point start = Clock::now();
+    *done->wanted.size = Place(done->picture);
+    timeLeft -= Clock::now() - start;
+  }
+}
+
 void Textures::LoadListed(const std::function<void()>& meanwhile) {
   listing = false;
   std::vector<Wanted> wanted = std::exchange(listed, {});
   // Unpacking is nearly all the work, and each picture's is its own, so the cores share it, while this thread
   // puts each picture on its page as soon as it is ready. The largest go first: they take longest, and pack
   // better. Only so much is unpacked ahead of the pages, besides what each thread unpacks into.
-  const auto bytes = [](const Wanted& picture) {
-    const atlas::Picture& stored = picture.closeUp ? picture.data->closeUp : picture.data->normal;
-    return int64_t(stored.width) * stored.height * int64_t(sizeof(Pixel));
-  };
+  const auto bytes = &Textures::BytesOf;
   std::ranges::sort(wanted, std::greater(), bytes);
   std::vector<Unpacked> pictures(wanted.size());
   std::vector<bool> unpacked(wanted.size());
@@ -282,8 +420,11 @@ void Textures::LoadListed(const std::function<void()>& meanwhile) {
 }
 
 GlyphPatch Textures::Load(char32_t letter, int pixelsPerEm, float outline) {
-  const int stroke = outline > 0 ? std::clamp(int(std::round(outline * pixelsPerEm)), 1, pixelsPerEm) : 0;
-  const auto [image, corner] = TheTypeface().Draw(letter, pixelsPerEm, stroke);
+  return Place(TheTypeface().Draw(letter, pixelsPerEm, StrokeOf(outline, pixelsPerEm)), pixelsPerEm);
+}
+
+GlyphPatch Textures::Place(const platform::GlyphImage& drawn, int pixelsPerEm) {
+  const auto& [image, corner] = drawn;
   if (image.pixels.empty()) return {};
   const Rect pixels{corner - Vec2(0, image.size.y), corner + Vec2(image.size.x, 0)};
   return {Place(image, true), {pixels.min / float(pixelsPerEm), pixels.max / float(pixelsPerEm)}};

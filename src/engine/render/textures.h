@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "platform/font.h"
 #include "platform/gpu.h"
 
 namespace nine {
@@ -68,6 +69,13 @@ class Textures {
   void BeginListing() { listing = true; }
   void LoadListed(const std::function<void()>& meanwhile = {});
 
+  // In the middle of play, a large picture that a frame must load is unpacked on another thread while this
+  // one goes on with the frame, and loads the rest; and new letters are drawn on one more. Until
+  // TakeUnpacked, Of gives a stand-in for each. So a frame that has drawn while any was under way is to be
+  // drawn again, and then it has all it asked for.
+  bool IsUnpacking() const { return !unpacking.empty() || !lettered.empty(); }
+  void TakeUnpacked();
+
   // `magnification` is window pixels to an SVG pixel. A silhouette is the sprite in plain white.
   // These give null only for something `faint` that has to wait.
   const Patch* Of(Sprite sprite, float magnification, bool silhouette, bool faint);
@@ -107,13 +115,20 @@ class Textures {
     int halvings;
     std::optional<Patch>* size;
   };
+  struct Unpacking;
+  struct Lettering;
 
+  // Whether Choose would load that size, rather than make do with another or with nothing.
+  template <class T, size_t N>
+  bool MustLoad(const std::array<std::optional<T>, N>& sizes, int wanted, bool faint) const;
   template <class T, size_t N>
   const T* Choose(std::array<std::optional<T>, N>& sizes, int wanted, bool faint, const auto& load);
 
   static void Unpack(const Wanted& wanted, platform::Image& scratch, Unpacked& out);
+  static int64_t BytesOf(const Wanted& wanted);
   Patch Load(const Wanted& wanted);
   GlyphPatch Load(char32_t letter, int pixelsPerEm, float outline);
+  GlyphPatch Place(const platform::GlyphImage& drawn, int pixelsPerEm);
   Patch Place(const Unpacked& sprite);
   Patch Place(const platform::Image& image, bool soft);
   Patch Put(const platform::Image& padded, bool soft, bool opaque);
@@ -134,6 +149,9 @@ class Textures {
   bool askedForRoom = false;  // Since Release.
   bool listing = false;
   std::vector<Wanted> listed;
+  std::vector<std::unique_ptr<Unpacking>> unpacking;
+  std::unique_ptr<Lettering> lettering;              // Made when first needed.
+  std::vector<std::optional<GlyphPatch>*> lettered;  // Being drawn there.
   // Used again for each picture: touching fresh memory takes longer than unpacking into it.
   platform::Image unpacked;
   Unpacked ready;

@@ -16,4 +16,6 @@ struct Typeface {
 
 platform::Font& TheTypeface() { return PerRun<Typeface>().font; }
 
+std::string TypefaceFile() { return Assets().Locate(kFontFile).value_or(kFontFile); }
+
 }  // namespace nine

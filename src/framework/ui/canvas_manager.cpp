@@ -32,6 +32,11 @@ Ref<BaseUIMenu> CanvasManager::Push(std::string_view identifier, const InitParam
   const Ref<BaseUIMenu> menu = I().EnsureCached(identifier);
   if (!menu) return nullptr;
   I().Cached(identifier).pop_back();
+  // As if it were built only now.
+  std::erase_if(I().prepared, [&](const Prepared& early) {
+    if (early.menu == menu) ParticleEmitter::GiveSeeds(early.emitters);
+    return !early.menu || early.menu == menu;
+  });
   if (menu->uiLayer == eUILayer::Menu) PopAllLayer(eUILayer::Popup);
 
   // It takes its place before it wakes, so that a screen that it opens as it wakes lies above it.
@@ -94,6 +99,15 @@ Ref<BaseUIMenu> CanvasManager::GetCurrentMenu(eUILayer topLayer) {
   return nullptr;
 }
 
+bool CanvasManager::Prepare(std::string_view identifier) {
+  if (!I().Cached(identifier).empty()) return true;
+  Ref<BaseUIMenu> menu;
+  std::vector<Ref<ParticleEmitter>> emitters =
+      ParticleEmitter::WithholdSeeds([&] { menu = I().EnsureCached(identifier); });
+  if (menu) I().prepared.push_back({menu, std::move(emitters)});
+  return bool(menu);
+}
+
 Ref<BaseUIMenu> CanvasManager::GetMenu(std::string_view identifier, bool autoCreated) {
   if (const Ref<BaseUIMenu> open = IsSpecificUIShown(identifier)) return open;
   return autoCreated || !I().Cached(identifier).empty() ? I().EnsureCached(identifier) : nullptr;
@@ -113,7 +127,10 @@ void CanvasManager::AddUIToCache(BaseUIMenu& menu) {
   I().Cached(menu.uiIdentifier).emplace_back(&menu);
 }
 
-void CanvasManager::ClearAllCacheUI() { I().uiCached.clear(); }
+void CanvasManager::ClearAllCacheUI() {
+  I().uiCached.clear();
+  I().prepared.clear();
+}
 
 void CanvasManager::DestroyAllUICanDestroy() {
   for (auto& [identifier, cached] : I().uiCached) {

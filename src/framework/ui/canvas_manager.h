@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/sprite.h"
 #include "framework/ui/base_ui_menu.h"
 
@@ -36,6 +37,9 @@ class CanvasManager final : public ComponentSingleton<CanvasManager> {
   static Ref<BaseUIMenu> GetCurrentMenuByLayer(eUILayer layer);
   // The top screen of the highest layer, up to `topLayer`, that has one.
   static Ref<BaseUIMenu> GetCurrentMenu(eUILayer topLayer = eUILayer::AlwaysOnTop);
+  // Builds a closed copy ahead, unless one is kept already, so that opening it later costs less: for a screen
+  // that must come up in the middle of play. False if it cannot be built.
+  static bool Prepare(std::string_view identifier);
   // The open one, else a cached one, else if asked a newly cached one.
   static Ref<BaseUIMenu> GetMenu(std::string_view identifier, bool autoCreated);
   // Bottom to top.
@@ -60,6 +64,11 @@ class CanvasManager final : public ComponentSingleton<CanvasManager> {
 
  private:
   using Screens = std::vector<Ref<BaseUIMenu>>;
+  // A screen built ahead, and its effects, which take their seeds when it first opens.
+  struct Prepared {
+    Ref<BaseUIMenu> menu;
+    std::vector<Ref<ParticleEmitter>> emitters;
+  };
 
   void OnUpdate() override;
 
@@ -72,6 +81,7 @@ class CanvasManager final : public ComponentSingleton<CanvasManager> {
   std::string defaultDataPath{kUIDefaultPath};
   std::map<std::string, Screens, std::less<>> uiCached;
   std::array<Screens, 4> openedUIStack;
+  std::vector<Prepared> prepared;
   bool isCovered = false;
   double lastBackeyTime = 0;
 };
