@@ -11,6 +11,9 @@ void EventDispatcher::RegisterListener(EventID id, Owner owner, Listener listene
   LiveListeners(id).push_back(std::make_shared<Registration>(Registration{owner, std::move(listener)}));
 }
 
+// Finding nobody to remove or to call is no fault, and so only commentary: several events are posted whether
+// or not anybody listens, such as a clock's start or a popup's closing, and would otherwise warn in every
+// level.
 void EventDispatcher::RemoveListener(EventID id, Owner owner) {
   const Registrations& listeners = LiveListeners(id);
   if (listeners.empty()) return LogDebug("RemoveListener, event : {}, no listener found", NameOf(id));
