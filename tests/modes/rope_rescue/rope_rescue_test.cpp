@@ -22,7 +22,7 @@ constexpr int kDollLevel = 7;
 constexpr int kPosseLevel = 10;
 
 INSTANTIATE_TEST_SUITE_P(RopeRescue, FinishedMode,
-                         testing::Values(ModeRow{.mode = kMode, .levels = kLevels}));
+                         testing::Values(ModeRow{.mode = kMode, .levels = kLevels, .levelTitle = "LEVEL "}));
 
 class RopeRescueTest : public ModeTest {
  protected:

@@ -20,7 +20,8 @@ struct ModeRow {
   int seeds = 1;  // How many tries the pilot gets at a win, where luck decides.
   // How comfortably a level was won, read when the win screen opens. It must fall as the levels go on.
   float (*ease)() = ClockToSpare;
-  bool keepsItem = false;  // It recharges instead of being spent.
+  bool keepsItem = false;              // It recharges instead of being spent.
+  const char* levelTitle = "Level: ";  // Before the level's number on its bar.
 };
 
 class FinishedMode : public ModeTest, public testing::WithParamInterface<ModeRow> {

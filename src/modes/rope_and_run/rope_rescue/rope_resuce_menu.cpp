@@ -27,7 +27,7 @@ void RopeResuceMenu::OnStart() {
   });
 
   animator->Play("Menu");
-  levelNameText->SetText("Level: " + std::to_string(GameData::I().CurrentLevelRope() + 1));
+  levelNameText->SetText("LEVEL " + std::to_string(GameData::I().CurrentLevelRope() + 1));
   animator->Play("Play");
 }
 
