@@ -101,6 +101,33 @@ TEST_F(RedGreenLight, TheWheelWaitsForAHubThatWasOpenedDuringTheWalkIn) {
   driver->Until(GlobalUIInfo::SpinItemGamePopup, 1);
 }
 
+TEST_F(RedGreenLight, AWheelDeclinedBeforeTheRaceMayBeOpenedDuringItWhileTheClockRuns) {
+  LineUp({.level = 5});
+  driver->Until(GlobalUIInfo::SpinItemGamePopup, 1);
+  driver->Tap("closeButton");
+  RunFor(1);
+
+  const int before = Clock().TimeCountDown();
+  driver->Tap("openSpinSkillButton");
+  driver->Step(3);
+  EXPECT_TRUE(IsOpen(GlobalUIInfo::SpinItemGamePopup));
+  EXPECT_LE(Clock().TimeCountDown(), before - 2);
+  driver->Tap("closeButton");
+  driver->Frame();
+  EXPECT_THAT(VisibleTexts(), testing::Not(Contains("HOLD TO RUN")));
+  Press();
+  driver->Step(0.2f);
+  EXPECT_TRUE(Player().IsMoving());
+  driver->Up();
+
+  // Time that runs out behind the wheel takes it away with the race.
+  driver->Tap("openSpinSkillButton");
+  Clock().EndCountDown();
+  driver->Frame();
+  EXPECT_FALSE(IsOpen(GlobalUIInfo::SpinItemGamePopup));
+  driver->Until(kLoseScreen, 10);
+}
+
 TEST_F(RedGreenLight, SongsGoByTheTimePlayedAndStartOverAfterTheLast) {
   Launch({.scene = "Empty"});
   const LevelRedGreenLightInfo level{

@@ -50,7 +50,7 @@ void PlaygroundItemMenu::ShowSkillSpin() {
 
 void PlaygroundItemMenu::OpenSpinSkillButton() {
   if (Manager().IsDecided()) return;
-  Manager().Countdown()->StopCountdown();
+  if (StopsClockForSpin()) Manager().Countdown()->StopCountdown();
   Manager().waitToSpinItem = true;
   HoldForSpin();
   CanvasManager::Push(GlobalUIInfo::SpinItemGamePopup);

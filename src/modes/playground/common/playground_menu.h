@@ -32,7 +32,9 @@ class PlaygroundItemMenu : public PlaygroundMenu {
   // Opens the wheel if it is due, or else shows the item in hand, if any.
   virtual void ShowSkillSpin();
 
-  // The wheel is opening. The clock has stopped, and waitToSpinItem is set.
+  // Whether the clock stands still while the wheel is open.
+  virtual bool StopsClockForSpin() const { return true; }
+  // The wheel is opening, and waitToSpinItem is set.
   virtual void HoldForSpin() {}
   // It was declined, or its prize has landed in the slot. Restarting the clock is up to the mode.
   virtual void CarryOnAfterSpin() = 0;

@@ -1,6 +1,9 @@
 #include "modes/playground/red_green_light/red_green_light_menu.h"
 
+#include "core/flow/global_ui_info.h"
+#include "core/item_spin/spin_item_game_popup.h"
 #include "framework/events/event_dispatcher.h"
+#include "framework/ui/canvas_manager.h"
 #include "modes/playground/red_green_light/red_green_light_mode_manager.h"
 
 namespace nine {
@@ -37,6 +40,10 @@ void RedGreenLightMenu::OnWalkedIn() {
   if (!Manager().waitToSpinItem) InviteFirstPress();
 }
 
+void RedGreenLightMenu::CarryOnAfterSpin() {
+  if (!isPlay) InviteFirstPress();
+}
+
 void RedGreenLightMenu::InviteFirstPress() {
   tapToPlayText->SetActive(true);
   playButtonEvent->node->SetActive(true);
@@ -62,7 +69,6 @@ void RedGreenLightMenu::UseItem() {
 void RedGreenLightMenu::StartLevel(bool startMove) {
   isPlay = true;
   tapToPlayText->SetActive(false);
-  itemSlot->ShowSpinButton(false);
   LeadIn();
   Manager().PlayGame(startMove);
   AddTracking();
@@ -79,8 +85,10 @@ void RedGreenLightMenu::RemoveNotice() {
 }
 
 // Time may run out in the middle of a song, and the sign must not go on saying "run". A player still in the
-// race is told why everyone is about to fall.
+// race is told why everyone is about to fall, and is not left at a wheel that was opened during it.
 void RedGreenLightMenu::HideNotice() {
+  if (const Ref<BaseUIMenu> wheel = CanvasManager::IsSpecificUIShown(GlobalUIInfo::SpinItemGamePopup))
+    wheel->node->Get<SpinItemGamePopup>()->Withdraw();
   noticeFill->KillTweens();
   uiAnimator->SetTrigger(Manager().IsDecided() ? "over" : "time");
 }

@@ -17,7 +17,9 @@ class RedGreenLightMenu final : public PlaygroundItemMenu {
   // --- Before play
 
   void OnWalkedIn();
-  void CarryOnAfterSpin() override { InviteFirstPress(); }
+  // The race goes on behind a wheel opened during it: the doll sings and turns, and the clock runs.
+  bool StopsClockForSpin() const override { return false; }
+  void CarryOnAfterSpin() override;
   void InviteFirstPress();
 
   // --- Play
