@@ -16,6 +16,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "horde.h"
 #include "meter.h"
+#include "platform/memory.h"
 #include "playtest/console.h"
 
 namespace nine {
@@ -154,6 +155,7 @@ void BenchCrowds() {
 }  // namespace nine
 
 int main(int argc, char** argv) {
+  nine::platform::HandBackLargeBlocks();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const bool horde = args.size() == 2 && args[0] == "--zombies";
   int zombies = 0;

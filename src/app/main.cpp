@@ -10,6 +10,7 @@
 #include "engine/render/sprite_library.h"
 #include "platform/gpu.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/window.h"
 
 namespace nine {
@@ -50,6 +51,7 @@ int Play(const Options& options) {
 }  // namespace nine
 
 int main(int argc, char** argv) {
+  nine::platform::HandBackLargeBlocks();
   nine::Options options;
   if (const std::optional<int> exitCode = nine::ParseOptions(argc, argv, options)) return *exitCode;
   try {

@@ -40,7 +40,9 @@ constexpr float kLargestGlyph = 320;  // Pixels to the em.
 
 constexpr std::chrono::microseconds kLoadingTime(1500);
 constexpr size_t kMostUnpackers = 8;
-constexpr int64_t kMostUnpackedAhead = 32 << 20;  // Bytes.
+// Bytes. Each is held two or three times over as it is unpacked, padded and placed, and this is most of the
+// peak in memory at a change of scene. A scene loads no sooner with more.
+constexpr int64_t kMostUnpackedAhead = 8 << 20;
 // In play, a picture this large is unpacked beside the frame: a tenth of a millisecond or more.
 constexpr int64_t kUnpackedBeside = 128 << 10;  // Bytes, as stored.
 
