@@ -13,6 +13,7 @@ namespace {
 constexpr int kRowLength = 10;
 const Vec2 kNextRow{2.4f, 0.15f};
 const Vec2 kPeopleSpacing{-0.305f, 0};
+constexpr float kDrawnApart = -0.06f;  // Further, for each place in the queue, that a person is drawn from it on the deck.
 const Vec2 kZombieSpacing{-0.25f, 0};
 const Vec2 kStairSpacing{-1.05f, 0.25f};
 
@@ -68,7 +69,7 @@ Routine GameRopeManager::WalkPeopleIn() {
 
     SetAnimationPlayer* looks = person.Get<SetAnimationPlayer>().Get();
     Dress(*looks, i);
-    looks->StandInRow(i);
+    looks->StandInRow(i, kDrawnApart);
     looks->SetAnimWalk();
     person.MoveXTo(posSpaw.x + kWalkIn, kWalkInSeconds)
         .Linear()
