@@ -69,7 +69,7 @@ Routine GameRopeManager::WalkPeopleIn() {
 
     SetAnimationPlayer* looks = person.Get<SetAnimationPlayer>().Get();
     Dress(*looks, i);
-    looks->StandInRow(i, kDrawnApart);
+    looks->StandInRow(i, kDrawnApart * float(i));
     looks->SetAnimWalk();
     person.MoveXTo(posSpaw.x + kWalkIn, kWalkInSeconds)
         .Linear()

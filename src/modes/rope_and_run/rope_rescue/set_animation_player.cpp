@@ -70,10 +70,10 @@ void SetAnimationPlayer::SetSkinPlayer() {
   DressAsPlayer(*skeletonAnimation, gear);
 }
 
-void SetAnimationPlayer::StandInRow(int index, float apart) {
+void SetAnimationPlayer::StandInRow(int index, float along) {
   const bool isAtTheBack = index % 2 == 0;
   SetOrderLayer(isAtTheBack ? kBackRowOrder : 0, true);
-  StepTo({apart * float(index), (isAtTheBack ? kBackRowDepth : kFrontRowDepth) * crowdScale});
+  StepTo({along, (isAtTheBack ? kBackRowDepth : kFrontRowDepth) * crowdScale});
   footing->ScaleTo(crowdScale, kStepSeconds);
 }
 

@@ -21,9 +21,9 @@ class SetAnimationPlayer final : public Component {
   void InitSkin(int id);
   void SetSkinPlayer();
   const std::string& GetNameSkin() const { return nameSkin; }
-  // Of a crowd that stands in two rows by turns, so that every face shows, drawn at `crowdScale`. Each is drawn `apart`
-  // further along the row than its place, times its index, where a dock has room to spread the crowd.
-  void StandInRow(int index, float apart = 0);
+  // Of a crowd that stands in two rows by turns, so that every face shows, drawn at `crowdScale` and `along` to the
+  // right of its place, where a dock has room to spread the crowd.
+  void StandInRow(int index, float along = 0);
   void SetOrderLayer(int value, bool isWin);
   void SetLayerSwing() { skeletonAnimation->sortingLayer = SortingLayer::Character; }
 
