@@ -139,7 +139,8 @@ TEST_F(RopeRescueTest, ACrowdThatIsSentWhileStillWalkingInGetsAcross) {
   EXPECT_EQ(Level().peopleSpaw, 6);
 }
 
-// Larger on the docks, where the crowd is to be seen, but on the rope no larger than the collider that meets the hazards.
+// Larger on the docks, where the crowd is to be seen, but on the rope no larger than the collider that meets
+// the hazards.
 TEST_F(RopeRescueTest, TheCrowdIsDrawnLargerOnTheDocksThanOnTheRope) {
   const auto drawnAt = [](const Ref<Node>& person) { return person->Find("footing")->Scale().x; };
   StartLevel(1);

@@ -11,7 +11,8 @@ namespace {
 constexpr float kJoinInterval = 0.05f;
 constexpr int kRowLength = 10;
 const Vec2 kNextInRow{0.3f, 0};
-constexpr float kDrawnApart = 0.08f;  // Further, for each place in the row, that one who got across is drawn from it.
+// Further, for each place in the row, that one who got across is drawn from it.
+constexpr float kDrawnApart = 0.08f;
 const Vec2 kNextRow{-0.1f, 0.15f};
 
 }  // namespace

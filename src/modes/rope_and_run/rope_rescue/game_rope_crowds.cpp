@@ -13,7 +13,8 @@ namespace {
 constexpr int kRowLength = 10;
 const Vec2 kNextRow{2.4f, 0.15f};
 const Vec2 kPeopleSpacing{-0.305f, 0};
-constexpr float kDrawnApart = -0.06f;  // Further, for each place in the queue, that a person is drawn from it on the deck.
+// Further, for each place in the queue, that a person is drawn from it on the deck.
+constexpr float kDrawnApart = -0.06f;
 const Vec2 kZombieSpacing{-0.25f, 0};
 const Vec2 kStairSpacing{-1.05f, 0.25f};
 

@@ -21,8 +21,8 @@ class SetAnimationPlayer final : public Component {
   void InitSkin(int id);
   void SetSkinPlayer();
   const std::string& GetNameSkin() const { return nameSkin; }
-  // Of a crowd that stands in two rows by turns, so that every face shows, drawn at `crowdScale` and `along` to the
-  // right of its place, where a dock has room to spread the crowd.
+  // Of a crowd that stands in two rows by turns, so that every face shows, drawn at `crowdScale` and `along`
+  // to the right of its place, where a dock has room to spread the crowd.
   void StandInRow(int index, float along = 0);
   void SetOrderLayer(int value, bool isWin);
   void SetLayerSwing() { skeletonAnimation->sortingLayer = SortingLayer::Character; }
@@ -60,8 +60,8 @@ class SetAnimationPlayer final : public Component {
   std::string nameSkin;
   bool p2 = false;  // Placed by the level, so it dresses itself.
   bool isPlayer = false;
-  // How much larger it is drawn while it stands in a crowd on a dock. On the rope it is the size that the hazards and
-  // its collider are laid out for.
+  // How much larger it is drawn while it stands in a crowd on a dock. On the rope it is the size that the
+  // hazards and its collider are laid out for.
   float crowdScale = 1;
 
   int skinID = 0;
