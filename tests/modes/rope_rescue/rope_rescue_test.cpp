@@ -1,5 +1,6 @@
 #include "core/flow/global_ui_info.h"
 #include "engine/data/assets.h"
+#include "engine/physics/collider.h"
 #include "engine/rope/sprite_laser.h"
 #include "engine/text/world_text.h"
 #include "modes/rope_and_run/rope_rescue/game_rope_manager.h"
@@ -136,6 +137,32 @@ TEST_F(RopeRescueTest, ACrowdThatIsSentWhileStillWalkingInGetsAcross) {
   CrossStraight();
   EXPECT_TRUE(Level().IsWin());
   EXPECT_EQ(Level().peopleSpaw, 6);
+}
+
+// Larger on the docks, where the crowd is to be seen, but on the rope no larger than the collider that meets
+// the hazards.
+TEST_F(RopeRescueTest, TheCrowdIsDrawnLargerOnTheDocksThanOnTheRope) {
+  const auto drawnAt = [](const Ref<Node>& person) { return person->Find("footing")->Scale().x; };
+  StartLevel(1);
+  HookStraight();
+  driver->StepUntil([] { return Rope().GeneratDone(); }, 5);
+  for (const Ref<Node>& person : Rope().peopleParentTransform->Children()) EXPECT_GT(drawnAt(person), 1.1f);
+
+  Hold(0.4f);
+  driver->Step(0.2f);  // Past the step onto the rope.
+  int riding = 0;
+  for (const Ref<Node>& person : Rope().peopleParentTransform->Children()) {
+    if (!person->Get<Collider>()->IsEnabled()) continue;
+    EXPECT_FLOAT_EQ(drawnAt(person), 1);
+    ++riding;
+  }
+  EXPECT_GT(riding, 0);
+  Hold(1);
+
+  driver->StepUntil([] { return Level().IsDecided(); }, 5);
+  ASSERT_EQ(Rope().reachedpeople.size(), 6u);
+  driver->Step(1);
+  for (const Ref<Node>& person : Rope().reachedpeople) EXPECT_GT(drawnAt(person), 1.1f);
 }
 
 TEST_F(RopeRescueTest, CoinsStrandedPeopleAndTheirDiamondsCountOnce) {

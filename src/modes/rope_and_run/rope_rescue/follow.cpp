@@ -11,6 +11,8 @@ namespace {
 constexpr float kJoinInterval = 0.05f;
 constexpr int kRowLength = 10;
 const Vec2 kNextInRow{0.3f, 0};
+// Further, for each place in the row, that one who got across is drawn from it.
+constexpr float kDrawnApart = 0.08f;
 const Vec2 kNextRow{-0.1f, 0.15f};
 
 }  // namespace
@@ -65,7 +67,7 @@ Routine Follow::LineUp() {
   const Vec2 spot = GameRopeManager::Instance().lastpos->Position() + kNextInRow * float(index % kRowLength) +
                     kNextRow * float(index / kRowLength);
   setAnimation->SetState(HumanState::Idle);
-  setAnimation->StandInRow(index);
+  setAnimation->StandInRow(index, kDrawnApart * float(index % kRowLength));
 
   co_await node->MoveTo(spot, AtSpeed(movespeed));
   setAnimation->SetState(HumanState::Win);

@@ -13,6 +13,8 @@ namespace {
 constexpr int kRowLength = 10;
 const Vec2 kNextRow{2.4f, 0.15f};
 const Vec2 kPeopleSpacing{-0.305f, 0};
+// Further, for each place in the queue, that a person is drawn from it on the deck.
+constexpr float kDrawnApart = -0.06f;
 const Vec2 kZombieSpacing{-0.25f, 0};
 const Vec2 kStairSpacing{-1.05f, 0.25f};
 
@@ -68,7 +70,7 @@ Routine GameRopeManager::WalkPeopleIn() {
 
     SetAnimationPlayer* looks = person.Get<SetAnimationPlayer>().Get();
     Dress(*looks, i);
-    looks->StandInRow(i);
+    looks->StandInRow(i, kDrawnApart * float(i));
     looks->SetAnimWalk();
     person.MoveXTo(posSpaw.x + kWalkIn, kWalkInSeconds)
         .Linear()

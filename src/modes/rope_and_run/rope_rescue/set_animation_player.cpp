@@ -51,6 +51,7 @@ void SetAnimationPlayer::Describe(Fields& fields) {
   fields.Optional("nameSkin", nameSkin);
   fields.Optional("p2", p2);
   fields.Optional("isPlayer", isPlayer);
+  fields.Optional("crowdScale", crowdScale);
 }
 
 int SetAnimationPlayer::RandomBotBetween(int first, int limit) {
@@ -69,10 +70,11 @@ void SetAnimationPlayer::SetSkinPlayer() {
   DressAsPlayer(*skeletonAnimation, gear);
 }
 
-void SetAnimationPlayer::StandInRow(int index) {
+void SetAnimationPlayer::StandInRow(int index, float along) {
   const bool isAtTheBack = index % 2 == 0;
   SetOrderLayer(isAtTheBack ? kBackRowOrder : 0, true);
-  StepTo(isAtTheBack ? kBackRowDepth : kFrontRowDepth);
+  StepTo({along, (isAtTheBack ? kBackRowDepth : kFrontRowDepth) * crowdScale});
+  footing->ScaleTo(crowdScale, kStepSeconds);
 }
 
 void SetAnimationPlayer::SetOrderLayer(int value, bool isWin) {
@@ -96,7 +98,8 @@ void SetAnimationPlayer::SetAnimWalk() {
 }
 
 void SetAnimationPlayer::SetAminStartSwing() {
-  StepTo(0);
+  StepTo({});
+  footing->ScaleTo(1, kStepSeconds);
   shadow->SetActive(false);
   SetAnimation(Utils::GetRandom(CharacterState::Idle), false);
 }
@@ -181,9 +184,9 @@ void SetAnimationPlayer::SetPosPlayerSwing(bool swinging) {
   RopeRider::SetHanging(*skeletonAnimation->node, swinging);
 }
 
-void SetAnimationPlayer::StepTo(float depth) {
+void SetAnimationPlayer::StepTo(Vec2 place) {
   footing->KillTweens();
-  footing->MoveLocalTo({0, depth}, kStepSeconds);
+  footing->MoveLocalTo(place, kStepSeconds);
 }
 
 void SetAnimationPlayer::PayDiamond() {

@@ -21,8 +21,9 @@ class SetAnimationPlayer final : public Component {
   void InitSkin(int id);
   void SetSkinPlayer();
   const std::string& GetNameSkin() const { return nameSkin; }
-  // Of a crowd that stands in two rows by turns, so that every face shows.
-  void StandInRow(int index);
+  // Of a crowd that stands in two rows by turns, so that every face shows, drawn at `crowdScale` and `along`
+  // to the right of its place, where a dock has room to spread the crowd.
+  void StandInRow(int index, float along = 0);
   void SetOrderLayer(int value, bool isWin);
   void SetLayerSwing() { skeletonAnimation->sortingLayer = SortingLayer::Character; }
 
@@ -48,7 +49,7 @@ class SetAnimationPlayer final : public Component {
   void SetAnimation(std::string_view name, bool loop, float timeScale = 1);
   void Completed_Anim();
   void SetPosPlayerSwing(bool swinging);
-  void StepTo(float depth);
+  void StepTo(Vec2 place);
   void PayDiamond();
 
   Ref<Skeleton> skeletonAnimation;
@@ -59,6 +60,9 @@ class SetAnimationPlayer final : public Component {
   std::string nameSkin;
   bool p2 = false;  // Placed by the level, so it dresses itself.
   bool isPlayer = false;
+  // How much larger it is drawn while it stands in a crowd on a dock. On the rope it is the size that the
+  // hazards and its collider are laid out for.
+  float crowdScale = 1;
 
   int skinID = 0;
   HumanState humanState = HumanState::Idle;
