@@ -1,5 +1,7 @@
+#include "engine/data/assets.h"
 #include "engine/ui/survey.h"
 #include "modes/playground/glass_bridge/game_glass_gridge_manager.h"
+#include "modes/playground/glass_bridge/show_turn_manager.h"
 #include "modes/support/finished_mode.h"
 #include "playtest/shortcuts.h"
 
@@ -15,7 +17,7 @@ using testing::Not;
 constexpr ModeGameType kMode = ModeGameType::GlassBridge;
 
 INSTANTIATE_TEST_SUITE_P(GlassBridge, FinishedMode,
-                         testing::Values(ModeRow{.mode = kMode, .hasWheel = true, .seeds = 10}));
+                         testing::Values(ModeRow{.mode = kMode, .levels = 30, .hasWheel = true, .seeds = 20}));
 
 struct HeroItem {
   int hero;
@@ -75,6 +77,26 @@ TEST_F(GlassBridge, TheQueueWaitsForThePlayersFirstJumpAndNoOther) {
   driver->Step(30);
   EXPECT_EQ(Manager().NumberTurn(), Manager().TotalPlayer());
   EXPECT_FALSE(Manager().IsDecided());
+}
+
+// The bots that a level leaves out are nowhere: not in the queue, on the stage or in the strip.
+TEST_F(GlassBridge, TheLevelTableSetsTheBotsAndTheClockAndItsLastRowHoldsPastItsEnd) {
+  Launch({.scene = "Empty"});
+  const auto table = Assets().Load("levels/glass_bridge.json").As<AllLevelGlassBridge>().allLevelInfo;
+  ASSERT_NE(table.front().bots, table.back().bots);
+  ASSERT_NE(table.front().timeMax, table.back().timeMax);
+  const int last = int(table.size()) - 1;
+  for (const auto& [level, row] : {std::pair(0, table.front()), {last, table.back()}, {last + 50, table.back()}}) {
+    SCOPED_TRACE(testing::Message() << "level " << level + 1);
+    Start(kMode, {.level = level});
+    const auto shown = [](const auto& parts) {
+      return std::ranges::count_if(parts, [](const auto& part) { return part->node->IsActiveInTree(); });
+    };
+    EXPECT_EQ(Manager().TotalPlayer(), row.bots + 1);
+    EXPECT_EQ(shown(World::Current().Scene().GetAllBelow<CharacterGlassBridgeController>()), row.bots + 1);
+    EXPECT_EQ(shown(ShowTurnManager::Instance().node->GetAllBelow<TurnItemUI>()), row.bots + 1);
+    EXPECT_EQ(Clock().GetTimeMax(), row.timeMax);
+  }
 }
 
 TEST_F(GlassBridge, ABotTrustsAHoleMoreThanItsMemory) {

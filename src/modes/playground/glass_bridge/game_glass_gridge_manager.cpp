@@ -4,6 +4,7 @@
 #include "core/flow/global_ui_info.h"
 #include "core/widgets/player_move_in.h"
 #include "engine/camera/camera.h"
+#include "engine/data/assets.h"
 #include "framework/analytics/time_play_tracking.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
@@ -26,6 +27,7 @@ constexpr ShakePreset kCrash{.strength = {0.07f, 0.1f}, .seconds = 0.3f};
 }  // namespace
 
 void GameGlassGridgeManager::Describe(Fields& fields) {
+  fields.Required("allLevelInfo", allLevelInfo);
   fields.Required("player", player);
   fields.Required("listJumpGlass", listJumpGlass);
   fields.Required("listStep", listStep);
@@ -37,10 +39,21 @@ void GameGlassGridgeManager::Describe(Fields& fields) {
 
 // --- Before play
 
+// The bots that the level leaves out stay away, so they neither walk in nor queue.
+void GameGlassGridgeManager::SetUpLevel() {
+  currentLevelInfo = RowOf(Assets().Load(allLevelInfo).As<AllLevelGlassBridge>().allLevelInfo);
+  Countdown()->SetTimeMax(currentLevelInfo.timeMax);
+  const size_t bots = std::min(size_t(std::max(currentLevelInfo.bots, 0)), listJumpGlass.size());
+  for (size_t index = bots; index < listJumpGlass.size(); ++index) listJumpGlass[index]->node->SetActive(false);
+  listJumpGlass.resize(bots);
+}
+
 void GameGlassGridgeManager::OnStart() {
   if (WasPickedOnHub()) {
     TimePlayTracking::Instance().StartCountingPlayMode();
-    for (const auto& walker : node->Parent()->GetAllBelow<PlayerMoveIn>()) walker->MoveToStart();
+    for (const auto& walker : node->Parent()->GetAllBelow<PlayerMoveIn>()) {
+      if (walker->node->IsActiveInTree()) walker->MoveToStart();
+    }
     DecideOnSpin();
   }
   FadeMusic(true);
@@ -56,6 +69,7 @@ void GameGlassGridgeManager::GetRandomBotJump() {
   Random().Shuffle(listJumpGlassRandom);
 
   ShowTurnManager& strip = ShowTurnManager::Instance();
+  strip.ShowSlots(TotalPlayer());
   for (int turn = 0; const auto& jumper : listJumpGlassRandom) {
     jumper->indexJump = turn++;
     if (jumper == player) strip.SetPlayer(jumper->indexJump);

@@ -6,6 +6,7 @@
 #include "core/level/level_manager.h"
 #include "modes/playground/glass_bridge/drone_controller.h"
 #include "modes/playground/glass_bridge/hero_moves_glass_bridge.h"
+#include "modes/playground/glass_bridge/level_glass_bridge.h"
 
 namespace nine {
 
@@ -60,8 +61,10 @@ class GameGlassGridgeManager final : public ModeManager<GameGlassGridgeManager, 
   Ref<CharacterGlassBridgeController> player;
   std::vector<Ref<CharacterGlassBridgeController>> listJumpGlassRandom;  // Everyone, by turn.
   std::vector<Ref<StepInGlass>> listStep;                                // Nearest first.
+  LevelGlassBridgeInfo currentLevelInfo;
 
  private:
+  void SetUpLevel() override;
   void OnStart() override;
 
   bool IsRow(int row) const { return row < std::ssize(listStep); }
@@ -72,7 +75,8 @@ class GameGlassGridgeManager final : public ModeManager<GameGlassGridgeManager, 
   void Perform(HeroMovesGlassBridge::Move move, std::optional<int> owner = std::nullopt);
   Routine DestroyAllGlass();
 
-  std::vector<Ref<CharacterGlassBridgeController>> listJumpGlass;  // The bots.
+  std::string allLevelInfo;
+  std::vector<Ref<CharacterGlassBridgeController>> listJumpGlass;  // The bots of this level.
   Ref<HeroMovesGlassBridge> heroMoves;
   Ref<DroneController> drone;
   Ref<Node> startPos;

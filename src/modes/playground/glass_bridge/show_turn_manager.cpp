@@ -51,6 +51,10 @@ void TurnItemUI::SetLose() {
   iconSkin->SetColor(fallenTint);
 }
 
+void ShowTurnManager::ShowSlots(int count) {
+  for (int index = 0; index < std::ssize(lisTurn); ++index) Slot(index).node->SetActive(index < count);
+}
+
 void ShowTurnManager::ShowCurrent(int turn) {
   for (int index = 0; index < std::ssize(lisTurn); ++index) Slot(index).SetCurrent(index == turn);
 }

@@ -41,6 +41,8 @@ class ShowTurnManager final : public SceneSingleton<ShowTurnManager> {
  public:
   void Describe(Fields&) override { lisTurn = node->GetAllBelow<TurnItemUI>(); }
 
+  // One for each jumper of the level; the rest are hidden.
+  void ShowSlots(int count);
   void ShowCurrent(int turn);
   void SetPlayer(int index) { Slot(index).SetIsPlayer(); }
   void SetSkin(int skinId, int index) { Slot(index).SetData(skinId); }
