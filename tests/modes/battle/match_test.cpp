@@ -1,6 +1,9 @@
+#include "core/flow/daily_reward_due.h"
 #include "engine/camera/camera.h"
+#include "engine/data/assets.h"
 #include "engine/ui/survey.h"
 #include "modes/battle/battle_test.h"
+#include "modes/combat/battle/bot_battle_controller.h"
 #include "modes/support/finished_mode.h"
 
 namespace nine {
@@ -10,7 +13,7 @@ using namespace playtest;
 using testing::Contains;
 
 INSTANTIATE_TEST_SUITE_P(Battle, FinishedMode,
-                         testing::Values(ModeRow{.mode = ModeGameType::Battle, .revives = true, .seeds = 5}));
+                         testing::Values(ModeRow{.mode = ModeGameType::Battle, .levels = 30, .revives = true, .seeds = 10}));
 
 int PointersShown() {
   const auto pointers = World::Current().Scene().GetAllBelow<WaypointIndicator>();
@@ -19,11 +22,13 @@ int PointersShown() {
 
 TEST_F(Battle, BotsThinEachOtherOutAndStayInTheBox) {
   for (const uint64_t seed : {1, 2, 3}) {
-    Start(kMode, {.seed = seed});
+    Start(kMode, {.level = kEveryBot, .seed = seed});
+    driver->TapWhenReady("closeButton");
     driver->Tap("playButtonEvent");
     Player().node->SetActive(false);
     driver->Step(80);
-    EXPECT_LE(Alive(), 1 + 6) << "half of the twelve bots are left at most, on seed " << seed;
+    // The shields of the last level's many skilled bots keep some of them going.
+    EXPECT_LE(Alive(), 1 + 8) << "two in three of the twelve bots are left at most, on seed " << seed;
     for (const auto& fighter : Manager().GetListPlayerAlive())
       EXPECT_TRUE(Rect::Around({}, {48, 40}).Contains(fighter->node->Position()));
   }
@@ -70,8 +75,42 @@ TEST_F(Battle, TheOpeningShowsTheTwoNearestBotsWholeInEveryWindow) {
   EXPECT_FLOAT_EQ(MainCamera()->OrthographicSize(), kPlaySize);
 }
 
+// The bots that a level leaves out are nowhere, and those with a skill show it over their heads.
+TEST_F(Battle, TheLevelTableSetsTheBotsTheirSkillsAndSpeedAndItsLastRowHoldsPastItsEnd) {
+  Launch({.scene = "Empty"});
+  const auto table = Assets().Load("levels/battle.json").As<AllLevelBattle>().allLevelInfo;
+  const LevelBattleInfo& first = table.front();
+  const LevelBattleInfo& last = table.back();
+  ASSERT_LT(first.bots, last.bots);
+  ASSERT_LT(first.skilled, last.skilled);
+  ASSERT_NE(first.speedUp, last.speedUp);
+
+  std::vector<float> firstSpeeds;
+  const int end = int(table.size()) - 1;
+  for (const auto& [level, row] : {std::pair(0, first), {end, last}, {end + 50, last}}) {
+    SCOPED_TRACE(testing::Message() << "level " << level + 1);
+    Start(kMode, {.level = level});
+    const auto bots = World::Current().Scene().GetAllBelow<BotBattleController>();
+    std::vector<float> speeds;
+    int skilled = 0;
+    for (const Ref<BotBattleController>& bot : bots) {
+      if (!bot->node->IsActiveInTree()) continue;
+      speeds.push_back(bot->MoveSpeed());
+      skilled += !bot->GetListSkill().empty();
+      EXPECT_EQ(bot->node->Find("Canvas/skillIconImage")->IsActiveInTree(), !bot->GetListSkill().empty());
+    }
+    EXPECT_EQ(int(speeds.size()), row.bots);
+    EXPECT_EQ(skilled, row.skilled);
+    EXPECT_THAT(VisibleTexts(), Contains("ALIVE: " + std::to_string(row.bots + 1)));
+    if (level == 0) firstSpeeds = speeds;
+    for (size_t bot = 0; bot < firstSpeeds.size(); ++bot)
+      EXPECT_NEAR(speeds[bot] - firstSpeeds[bot], row.speedUp - first.speedUp, 0.001f);
+  }
+}
+
 TEST_F(Battle, TheLastFiveArePointedOutAndTheLastOneWinsOnce) {
   StartAgainstDummies();
+  GameData::I().SetDayClamReward(DayOfYear());  // So that the daily reward does not cover the win screen's coins.
   LeaveBots(5);
   EXPECT_EQ(PointersShown(), 0);
   LeaveBots(4);

@@ -3,12 +3,14 @@
 #include "core/data/game_data.h"
 #include "core/effects/camera_controller.h"
 #include "core/flow/global_ui_info.h"
+#include "engine/data/assets.h"
 #include "engine/input/input.h"
 #include "framework/analytics/time_play_tracking.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/ui/canvas_manager.h"
 #include "modes/combat/battle/battle_menu.h"
+#include "modes/combat/battle/bot_battle_controller.h"
 
 namespace nine {
 namespace {
@@ -21,8 +23,26 @@ constexpr float kDanceInterval = 0.1f;
 }  // namespace
 
 void BattleModeManager::Describe(Fields& fields) {
+  fields.Required("allLevelInfo", allLevelInfo);
   fields.Required("listPlayerPrefabs", listPlayerPrefabs);
   fields.Required("posSpawnCharacter", posSpawnCharacter);
+}
+
+// The bots that the level leaves out stay away. The others are told before they are created whether they have
+// a skill, and before they start how much quicker they are.
+void BattleModeManager::SetUpLevel() {
+  currentLevelInfo = RowOf(Assets().Load(allLevelInfo).As<AllLevelBattle>().allLevelInfo);
+  const std::vector<Ref<BotBattleController>> bots = node->Parent()->GetAllBelow<BotBattleController>();
+  const int fighting = std::min(currentLevelInfo.bots, int(bots.size()));
+  for (int index = 0; index < int(bots.size()); ++index) {
+    BotBattleController& bot = *bots[size_t(index)];
+    if (index >= fighting) {
+      bot.node->SetActive(false);
+      continue;
+    }
+    bot.SetCanUseSkill(index >= fighting - currentLevelInfo.skilled);
+    bot.InscreaseMoveSpeed(currentLevelInfo.speedUp);
+  }
 }
 
 void BattleModeManager::OnStart() {

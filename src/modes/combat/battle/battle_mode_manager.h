@@ -6,6 +6,7 @@
 #include "core/level/level_manager.h"
 #include "framework/utils/single_joystick.h"
 #include "modes/combat/battle/character_battle.h"
+#include "modes/combat/battle/level_battle.h"
 
 namespace nine {
 
@@ -45,8 +46,10 @@ class BattleModeManager final : public ModeManager<BattleModeManager, ModeGameTy
   void CollectCoin(int value) { coinCollect += value; }
 
   Ref<CharacterBattle> player;
+  LevelBattleInfo currentLevelInfo;
 
  private:
+  void SetUpLevel() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnRevive() override;
@@ -62,6 +65,7 @@ class BattleModeManager final : public ModeManager<BattleModeManager, ModeGameTy
   void OnWin();
   Routine OnLose();
 
+  std::string allLevelInfo;
   std::vector<Prefab> listPlayerPrefabs;  // By skin id.
   Ref<Node> posSpawnCharacter;
 

@@ -12,6 +12,8 @@ class BotBattleController final : public CharacterBattle {
 
   void Describe(Fields& fields) override;
 
+  // Before it is created, when it takes its skill.
+  void SetCanUseSkill(bool value) { isCanUseSkill = value; }
   void StartMove() override;
   void Attack() override;
   void Idle() override;
