@@ -1,3 +1,4 @@
+#include "engine/data/assets.h"
 #include "engine/ui/survey.h"
 #include "framework/ui/canvas_manager.h"
 #include "modes/playground/marbles/game_bi_manager.h"
@@ -15,7 +16,7 @@ using testing::ElementsAre;
 constexpr ModeGameType kMode = ModeGameType::Marbles;
 constexpr float kHole = -6;
 
-INSTANTIATE_TEST_SUITE_P(Marbles, FinishedMode, testing::Values(ModeRow{.mode = kMode, .seeds = 3}));
+INSTANTIATE_TEST_SUITE_P(Marbles, FinishedMode, testing::Values(ModeRow{.mode = kMode, .levels = 30, .seeds = 3}));
 
 class Marbles : public ModeTest {
  protected:
@@ -95,6 +96,34 @@ TEST_F(Marbles, ThePlayerNeedsAClearLeadAndOnePairEachGoesToAThird) {
   EXPECT_TRUE(Manager().IsWin());
   driver->Until(kWinScreen, 3);
   EXPECT_TRUE(Manager().bot->IsLose() && Manager().player->IsWin());
+}
+
+// The strip has a slot on each side for every pair that can be played.
+TEST_F(Marbles, TheLevelTableSetsThePairsTheClockAndHowFarTheBotRollsAndItsLastRowHoldsPastItsEnd) {
+  Launch({.scene = "Empty"});
+  const auto table = Assets().Load("levels/marbles.json").As<AllLevelMarbles>().allLevelInfo;
+  const LevelMarblesInfo& first = table.front();
+  const LevelMarblesInfo& last = table.back();
+  ASSERT_NE(first.TotalTurn / 2, last.TotalTurn / 2);
+  ASSERT_NE(first.timeMax, last.timeMax);
+  ASSERT_GT(first.botRolling, last.botRolling);
+
+  std::vector<float> reach;
+  const int end = int(table.size()) - 1;
+  for (const auto& [level, row] : {std::pair(0, first), {end, last}, {end + 50, last}}) {
+    SCOPED_TRACE(testing::Message() << "level " << level + 1);
+    Start(kMode, {.level = level});
+    EXPECT_EQ(Manager().TotalTurn, row.TotalTurn);
+    EXPECT_EQ(Manager().Countdown()->GetTimeMax(), row.timeMax);
+    for (const std::string side : {"Mine/", "Theirs/"}) {
+      for (int pair = 1; pair <= 3; ++pair)
+        EXPECT_EQ(Menu().node->Find(side + std::to_string(pair))->IsActive(), pair <= row.TotalTurn / 2);
+    }
+    Manager().actionNemBiXong.Clear();
+    reach.push_back(Reach({-8, 4}, true));  // Short of the hole.
+  }
+  EXPECT_LT(reach[1], reach[0] - 2);
+  EXPECT_NEAR(reach[2], reach[1], 0.01f);
 }
 
 TEST_F(Marbles, BothAreShotWhenTheThrowsRunOut) {

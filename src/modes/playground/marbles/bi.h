@@ -19,6 +19,7 @@ class Bi final : public Component {
   bool IsStill() const;
 
   int acttor = kPlayers;  // Whose it is.
+  float rollingDamping = 2.5f;  // Takes over from the body's own, which is that of the air, as it lands.
   Ref<SpriteRenderer> picture;
 
  private:
@@ -28,7 +29,6 @@ class Bi final : public Component {
 
   Ref<Body> body;
   Ref<Node> trail;
-  float rollingDamping = 2.5f;  // Takes over from the body's own, which is that of the air.
 
   bool checkedNem = false;
 };

@@ -1,6 +1,7 @@
 #include "modes/playground/marbles/game_bi_manager.h"
 
 #include "core/flow/global_ui_info.h"
+#include "engine/data/assets.h"
 #include "framework/ads/api.h"
 #include "framework/analytics/time_play_tracking.h"
 #include "framework/audio/audio_manager.h"
@@ -21,6 +22,7 @@ constexpr int kLayersEach = 3;
 }  // namespace
 
 void GameBiManager::Describe(Fields& fields) {
+  fields.Required("allLevelInfo", allLevelInfo);
   fields.Required("player", player);
   fields.Required("bot", bot);
   fields.Required("enemy", enemy);
@@ -29,6 +31,12 @@ void GameBiManager::Describe(Fields& fields) {
   fields.Required("shadownBiPlayer", shadownBiPlayer);
   fields.Required("shadownBiBot", shadownBiBot);
   fields.Optional("TotalTurn", TotalTurn);
+}
+
+void GameBiManager::SetUpLevel() {
+  currentLevelInfo = RowOf(Assets().Load(allLevelInfo).As<AllLevelMarbles>().allLevelInfo);
+  Countdown()->SetTimeMax(currentLevelInfo.timeMax);
+  TotalTurn = currentLevelInfo.TotalTurn;
 }
 
 void GameBiManager::OnStart() {
@@ -48,7 +56,10 @@ void GameBiManager::PlayGame() {
 // --- The marbles
 
 void GameBiManager::SetBiPlayer() { biCheckPlayer = Spawn(biPlayer, kFirstPlayerLayer, *player); }
-void GameBiManager::SetBiBot() { biCheckBot = Spawn(biBot, kFirstBotLayer, *bot); }
+void GameBiManager::SetBiBot() {
+  biCheckBot = Spawn(biBot, kFirstBotLayer, *bot);
+  biCheckBot->rollingDamping = currentLevelInfo.botRolling;
+}
 
 Ref<Bi> GameBiManager::Spawn(const Prefab& marble, int firstLayer, CharacterGameBiController& thrower) {
   const std::string layer = std::to_string(firstLayer + Random().Range(0, kLayersEach));

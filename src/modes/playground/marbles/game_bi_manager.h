@@ -5,6 +5,7 @@
 #include "core/level/level_manager.h"
 #include "modes/playground/common/enemy_red_green_light_controller.h"
 #include "modes/playground/marbles/character_game_bi_controller.h"
+#include "modes/playground/marbles/level_marbles.h"
 #include "modes/playground/marbles/marble_marker.h"
 
 namespace nine {
@@ -43,8 +44,10 @@ class GameBiManager final : public ModeManager<GameBiManager, ModeGameType::Marb
   Ref<Bi> biCheckPlayer;  // Of the pair that is being played.
   Ref<Bi> biCheckBot;
   int TotalTurn = 5;  // Throws, after which both lose.
+  LevelMarblesInfo currentLevelInfo;
 
  private:
+  void SetUpLevel() override;
   void OnStart() override;
   void OnLateUpdate() override;
   Ref<Bi> Spawn(const Prefab& marble, int firstLayer, CharacterGameBiController& thrower);
@@ -54,6 +57,7 @@ class GameBiManager final : public ModeManager<GameBiManager, ModeGameType::Marb
   void KillPlayer() { player->Dead(); }
   void KillBot() { bot->Dead(); }
 
+  std::string allLevelInfo;
   Prefab biPlayer;
   Prefab biBot;
   Ref<EnemyRedGreenLightController> enemy;

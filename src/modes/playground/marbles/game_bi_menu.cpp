@@ -65,6 +65,7 @@ void GameBiMenu::SetupStart() {
   controlButtonEvent->released.Connect(this, &GameBiMenu::ControllClick);
   showResult->SetDataBot(Manager().bot->node->Get<RandomId>()->index);
   showResult->SetDataPlayer(GameData::I().NumberIndexPlayer());
+  showResult->ShowPairs(Manager().TotalTurn / 2);
 }
 
 // --- The turns

@@ -1,5 +1,7 @@
 #include "modes/playground/marbles/show_result.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace nine {
@@ -16,6 +18,20 @@ void ShowResult::Describe(Fields& fields) {
 void ShowResult::Init() {
   for (const auto* list : {&listTruePlayer, &listTrueBot, &listFalseplayer, &listFalseBot}) {
     for (const Ref<Node>& mark : *list) mark->SetActive(false);
+  }
+}
+
+void ShowResult::ShowPairs(int pairs) {
+  for (const auto* side : {&listTruePlayer, &listTrueBot}) {
+    std::vector<Node*> slots;
+    for (const Ref<Node>& mark : *side) slots.push_back(mark->Parent());
+    const auto shown = size_t(std::clamp(pairs, 1, int(slots.size())));
+    const float shift = (slots.front()->LocalPosition().x + slots.back()->LocalPosition().x) / 2 -
+                        (slots.front()->LocalPosition().x + slots[shown - 1]->LocalPosition().x) / 2;
+    for (size_t pair = 0; pair < slots.size(); ++pair) {
+      slots[pair]->SetActive(pair < shown);
+      slots[pair]->SetLocalPosition(slots[pair]->LocalPosition() + Vec2(shift, 0));
+    }
   }
 }
 

@@ -14,6 +14,8 @@ class ShowResult final : public Component {
 
   void SetDataBot(int index);
   void SetDataPlayer(std::string index) { txtindexplayer->SetText(std::move(index)); }
+  // Shows a slot on each side for as many pairs as the match can play, side by side where three were.
+  void ShowPairs(int pairs);
   // Marks a pair, counted from 0.
   void ShowKq(int turn, bool playerWon);
 
