@@ -13,7 +13,8 @@ using namespace playtest;
 using testing::Contains;
 
 INSTANTIATE_TEST_SUITE_P(Battle, FinishedMode,
-                         testing::Values(ModeRow{.mode = ModeGameType::Battle, .levels = 30, .revives = true, .seeds = 10}));
+                         testing::Values(ModeRow{
+                             .mode = ModeGameType::Battle, .levels = 30, .revives = true, .seeds = 10}));
 
 int PointersShown() {
   const auto pointers = World::Current().Scene().GetAllBelow<WaypointIndicator>();
@@ -110,7 +111,8 @@ TEST_F(Battle, TheLevelTableSetsTheBotsTheirSkillsAndSpeedAndItsLastRowHoldsPast
 
 TEST_F(Battle, TheLastFiveArePointedOutAndTheLastOneWinsOnce) {
   StartAgainstDummies();
-  GameData::I().SetDayClamReward(DayOfYear());  // So that the daily reward does not cover the win screen's coins.
+  // Claimed today, so that the daily reward does not cover the win screen's coins.
+  GameData::I().SetDayClamReward(DayOfYear());
   LeaveBots(5);
   EXPECT_EQ(PointersShown(), 0);
   LeaveBots(4);

@@ -17,7 +17,8 @@ using testing::Not;
 constexpr ModeGameType kMode = ModeGameType::GlassBridge;
 
 INSTANTIATE_TEST_SUITE_P(GlassBridge, FinishedMode,
-                         testing::Values(ModeRow{.mode = kMode, .levels = 30, .hasWheel = true, .seeds = 20}));
+                         testing::Values(ModeRow{
+                             .mode = kMode, .levels = 30, .hasWheel = true, .seeds = 20}));
 
 struct HeroItem {
   int hero;
@@ -86,7 +87,8 @@ TEST_F(GlassBridge, TheLevelTableSetsTheBotsAndTheClockAndItsLastRowHoldsPastIts
   ASSERT_NE(table.front().bots, table.back().bots);
   ASSERT_NE(table.front().timeMax, table.back().timeMax);
   const int last = int(table.size()) - 1;
-  for (const auto& [level, row] : {std::pair(0, table.front()), {last, table.back()}, {last + 50, table.back()}}) {
+  for (const auto& [level, row] :
+       {std::pair(0, table.front()), {last, table.back()}, {last + 50, table.back()}}) {
     SCOPED_TRACE(testing::Message() << "level " << level + 1);
     Start(kMode, {.level = level});
     const auto shown = [](const auto& parts) {

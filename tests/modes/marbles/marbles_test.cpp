@@ -16,7 +16,8 @@ using testing::ElementsAre;
 constexpr ModeGameType kMode = ModeGameType::Marbles;
 constexpr float kHole = -6;
 
-INSTANTIATE_TEST_SUITE_P(Marbles, FinishedMode, testing::Values(ModeRow{.mode = kMode, .levels = 30, .seeds = 3}));
+INSTANTIATE_TEST_SUITE_P(Marbles, FinishedMode,
+                         testing::Values(ModeRow{.mode = kMode, .levels = 30, .seeds = 3}));
 
 class Marbles : public ModeTest {
  protected:

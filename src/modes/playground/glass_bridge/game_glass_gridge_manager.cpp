@@ -44,7 +44,8 @@ void GameGlassGridgeManager::SetUpLevel() {
   currentLevelInfo = RowOf(Assets().Load(allLevelInfo).As<AllLevelGlassBridge>().allLevelInfo);
   Countdown()->SetTimeMax(currentLevelInfo.timeMax);
   const size_t bots = std::min(size_t(std::max(currentLevelInfo.bots, 0)), listJumpGlass.size());
-  for (size_t index = bots; index < listJumpGlass.size(); ++index) listJumpGlass[index]->node->SetActive(false);
+  for (size_t index = bots; index < listJumpGlass.size(); ++index)
+    listJumpGlass[index]->node->SetActive(false);
   listJumpGlass.resize(bots);
 }
 

@@ -18,7 +18,7 @@ class Bi final : public Component {
   bool HasLanded() const { return checkedNem; }
   bool IsStill() const;
 
-  int acttor = kPlayers;  // Whose it is.
+  int acttor = kPlayers;        // Whose it is.
   float rollingDamping = 2.5f;  // Takes over from the body's own, which is that of the air, as it lands.
   Ref<SpriteRenderer> picture;
 
