@@ -14,7 +14,7 @@ using testing::Contains;
 
 INSTANTIATE_TEST_SUITE_P(Battle, FinishedMode,
                          testing::Values(ModeRow{
-                             .mode = ModeGameType::Battle, .levels = 30, .revives = true, .seeds = 10}));
+                             .mode = ModeGameType::Battle, .levels = 30, .revives = true, .seeds = 15}));
 
 int PointersShown() {
   const auto pointers = World::Current().Scene().GetAllBelow<WaypointIndicator>();

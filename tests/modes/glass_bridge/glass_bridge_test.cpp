@@ -18,7 +18,7 @@ constexpr ModeGameType kMode = ModeGameType::GlassBridge;
 
 INSTANTIATE_TEST_SUITE_P(GlassBridge, FinishedMode,
                          testing::Values(ModeRow{
-                             .mode = kMode, .levels = 30, .hasWheel = true, .seeds = 20}));
+                             .mode = kMode, .levels = 30, .hasWheel = true, .seeds = 30}));
 
 struct HeroItem {
   int hero;

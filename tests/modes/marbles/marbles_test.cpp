@@ -17,7 +17,7 @@ constexpr ModeGameType kMode = ModeGameType::Marbles;
 constexpr float kHole = -6;
 
 INSTANTIATE_TEST_SUITE_P(Marbles, FinishedMode,
-                         testing::Values(ModeRow{.mode = kMode, .levels = 30, .seeds = 3}));
+                         testing::Values(ModeRow{.mode = kMode, .levels = 30, .seeds = 5}));
 
 class Marbles : public ModeTest {
  protected:
