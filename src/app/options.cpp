@@ -42,7 +42,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& opti
   app.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
   app.add_option("--scene", options.scene, "The scene to start in")->type_name("NAME")->capture_default_str();
   app.add_option_function<std::string>("--size", setSize, "The size of the window")->type_name("WxH");
-  app.add_flag("--offline", options.offline, "Behave as if there were no network");
+  app.add_flag("--offline", options.offline,
+               "Behave as if there were no network: the game then waits at its start for one");
   if (extend) extend(app);
 
   try {
