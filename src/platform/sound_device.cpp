@@ -29,6 +29,10 @@ constexpr int kBufferFrames = 1024;          // 23 ms.
 constexpr int kChannels = 32;                // Sounds at once; one more is dropped.
 constexpr size_t kConvertingRoom = 1 << 20;  // Bytes: enough for three seconds.
 constexpr float kGlideSeconds = 0.005f;      // For a sound's volume to go all the way up or down.
+// SDL_mixer sets the music's volume a whole buffer at a time, so an advert or the music switch would cut the
+// theme off with a click. Its volume moves this much a buffer instead, of the 64 steps from silence to full:
+// a fifth of a second all the way.
+constexpr int kStreamStepsABuffer = 7;
 
 // SDL_mixer adds the sounds up in 16 bits and clips wherever the sum passes full scale, which a few loud
 // sounds at once can do. So everything is mixed at half volume, and the sum is doubled again afterwards,
@@ -96,7 +100,7 @@ void GlideChannel(int, void* stream, int bytes, void* data) {
 }
 
 // Runs on the mixer's thread, on the finished mix.
-void RestoreHeadroom(void*, Uint8* stream, int bytes) {
+void RestoreHeadroom(Uint8* stream, int bytes) {
   constexpr float kFullScale = 32768;
   Sint16* const samples = reinterpret_cast<Sint16*>(stream);
   for (int i = 0; i < bytes / int(sizeof(Sint16)); ++i)
@@ -195,7 +199,7 @@ class MixerDevice final : public SoundDevice {
 
   void SetVolume(VoiceId voice, float volume) override {
     Settle();
-    if (voice == streamVoice) mixer->Mix_VolumeMusic(MixerVolume(volume));
+    if (voice == streamVoice) streamTarget = MixerVolume(volume);
     const auto channel = ChannelOf(voice);
     if (!channel) return;
     Channel& state = channels[size_t(*channel)];
@@ -251,6 +255,20 @@ class MixerDevice final : public SoundDevice {
     Glide glide;
   };
 
+  // Runs on the mixer's thread, once a buffer is mixed.
+  static void AfterMixing(void* device, Uint8* stream, int bytes) {
+    RestoreHeadroom(stream, bytes);
+    static_cast<MixerDevice*>(device)->GlideStream();
+  }
+
+  void GlideStream() {
+    const int target = streamTarget;
+    if (streamStartsAtTarget.exchange(false)) streamVolume = target;
+    if (streamVolume == target) return;
+    streamVolume += std::clamp(target - streamVolume, -kStreamStepsABuffer, kStreamStepsABuffer);
+    mixer->Mix_VolumeMusic(streamVolume);
+  }
+
   // Carries out the pauses and stops whose fades have ended.
   void Settle() {
     for (int channel = 0; channel < kChannels; ++channel) {
@@ -275,7 +293,7 @@ class MixerDevice final : public SoundDevice {
     if (started &&
         mixer->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
       mixer->Mix_AllocateChannels(kChannels);
-      mixer->Mix_SetPostMix(RestoreHeadroom, nullptr);
+      mixer->Mix_SetPostMix(AfterMixing, this);
       return true;
     }
     LogWarning("No sound device, so the game plays silent ({}).", SDL_GetError());
@@ -335,7 +353,10 @@ class MixerDevice final : public SoundDevice {
     stream = mixer->Mix_LoadMUS(playback.file.c_str());
     if (!stream) return LogError("Cannot play {}: {}", playback.file, SDL_GetError());
     streamVoice = voice;
-    mixer->Mix_VolumeMusic(MixerVolume(playback.volume));
+    // A new stream starts from its own beginning, at once.
+    streamTarget = MixerVolume(playback.volume);
+    streamStartsAtTarget = true;
+    mixer->Mix_VolumeMusic(streamTarget);
     mixer->Mix_PlayMusic(stream, playback.loop ? -1 : 0);
   }
 
@@ -353,6 +374,9 @@ class MixerDevice final : public SoundDevice {
       std::vector<Uint8>(kConvertingRoom);  // Kept, since fresh memory is slow to touch.
   Mix_Music* stream = nullptr;
   std::optional<VoiceId> streamVoice;
+  std::atomic<int> streamTarget = 0;
+  std::atomic<bool> streamStartsAtTarget = false;
+  int streamVolume = 0;  // Moved only on the mixer's thread.
   std::atomic<bool> ready = false;
   std::thread opening;  // Last, so that all it touches exists when it starts.
   std::thread decoder;  // Started by the first Prepare.

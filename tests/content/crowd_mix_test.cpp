@@ -1,13 +1,18 @@
-// What a player hears when a crowd starts the same sound at once, through the real mixer and SDL's "disk"
-// driver, which writes the mix to a file as 16-bit stereo.
+// What a player hears, through the real mixer and SDL's "disk" driver, which writes the mix to a file as
+// 16-bit stereo: a crowd that starts the same sound at once, and what is played over the theme.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <thread>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "support/world_test.h"
 
@@ -17,6 +22,33 @@ namespace nine {
 namespace {
 
 constexpr int kFullScale = 32767;
+constexpr int kSampleRate = 44100;
+
+std::vector<std::int16_t> Samples(std::span<const char> bytes) {
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  return samples;
+}
+
+// The samples of a baked clip, which is 16-bit PCM.
+std::vector<std::int16_t> ReadClip(const AudioClip& clip) {
+  std::ifstream file(*Assets().Locate(fmt::format("audio/{}", clip.file)), std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+  for (size_t at = 12; at + 8 <= bytes.size();) {
+    std::uint32_t size = 0;
+    std::memcpy(&size, &bytes[at + 4], 4);
+    if (std::memcmp(&bytes[at], "data", 4) == 0)
+      return Samples(std::span(bytes).subspan(at + 8, std::min<size_t>(size, bytes.size() - at - 8)));
+    at += 8 + size + (size & 1);
+  }
+  return {};
+}
+
+float Decibels(const std::vector<std::int16_t>& samples, size_t from, size_t count) {
+  double sum = 0;
+  for (size_t at = from; at < from + count; ++at) sum += double(samples[at]) * samples[at];
+  return 10 * std::log10(sum / double(count) / (double(kFullScale) * kFullScale) + 1e-12);
+}
 
 class CrowdMixTest : public WorldTest {
  protected:
@@ -50,6 +82,15 @@ class CrowdMixTest : public WorldTest {
     return peak;
   }
 
+  // Both speakers, from the first sound on.
+  std::vector<std::int16_t> Heard() const {
+    std::ifstream file(recording, std::ios::binary);
+    std::vector<std::int16_t> samples = Samples(std::vector<char>{std::istreambuf_iterator<char>(file), {}});
+    samples.erase(samples.begin(),
+                  std::ranges::find_if(samples, [](std::int16_t sample) { return sample != 0; }));
+    return samples;
+  }
+
   const platform::TemporaryFolder folder;
   const std::string recording = folder.Path() + "/heard.raw";
 };
@@ -77,6 +118,35 @@ TEST_F(CrowdMixTest, ASquadFiringAtOnceIsNoLouderThanAFewShots) {
   EXPECT_LT(crowdPeak, onePeak * 5 / 4);
   EXPECT_LT(Peak(), onePeak * 3 / 2);
   EXPECT_LT(Peak(), kFullScale);
+}
+
+// Marbles, Rope Rescue and Run keep the theme playing through a level, so what the player does there, and
+// what befalls them, has to stand out over it: each clip's loudest 50 ms against the average of the theme's
+// first seconds, which are about as loud as the rest.
+TEST_F(CrowdMixTest, WhatHappensInTheModesThatKeepTheThemeStandsAboveIt) {
+  constexpr float kAbove = 3;  // dB
+  AudioSource& theme = world.Scene().AddChild("Music").Add<AudioSource>();
+  theme.bus = Bus::Music;
+  theme.clip = FindClip("BG");
+  theme.Play();
+  Listen(2.5f);
+  const std::vector<std::int16_t> music = Heard();
+  ASSERT_GT(music.size(), size_t(kSampleRate));
+  const float themeLevel = Decibels(music, 0, music.size());
+
+  for (const char* name :
+       {"WhooshHand", "MarbleClick", "MarbleBoing", "Tick", "Wrong", "GunShot", "Correct", "Swing",
+        "SwordWhoosh", "Die", "YeahMarbles", "CollectCoin", "CollectDiamond", "coundown"}) {
+    for (const AudioClip& clip : FindClips(name)) {
+      const std::vector<std::int16_t> samples = ReadClip(clip);
+      ASSERT_FALSE(samples.empty()) << clip.file;
+      const size_t window = std::min(samples.size(), size_t(kSampleRate / 20));
+      float loudest = -120;
+      for (size_t from = 0; from + window <= samples.size(); from += window / 10)
+        loudest = std::max(loudest, Decibels(samples, from, window));
+      EXPECT_GT(loudest, themeLevel + kAbove) << clip.file;
+    }
+  }
 }
 
 }  // namespace

@@ -147,5 +147,50 @@ TEST(SoundDevice, ALoopStartsPausesResumesAndStopsWithoutAClick) {
   EXPECT_LT(Edge(heard), Peak(heard) / 100) << "40 dB under the sound itself";
 }
 
+// The device writes a buffer of this many frames at a time, and the music's volume changes between buffers.
+constexpr size_t kBuffer = 1024;
+
+// The loudest sample, on the left, of each buffer.
+std::vector<int> BufferPeaks(const std::vector<int>& samples) {
+  std::vector<int> peaks;
+  for (size_t from = 0; from + 2 * kBuffer <= samples.size(); from += 2 * kBuffer) {
+    int peak = 0;
+    for (size_t at = from; at < from + 2 * kBuffer; at += 2) peak = std::max(peak, std::abs(samples[at]));
+    peaks.push_back(peak);
+  }
+  return peaks;
+}
+
+// As an advert does, or the music switch in the settings. A steady loop, streamed, shows the fade.
+TEST(SoundDevice, StreamedMusicTurnedDownAndUpAgainFadesRatherThanStepping) {
+  const TemporaryFolder folder;
+  const std::string recording = folder.Path() + "/heard.raw";
+  setenv("SDL_AUDIODRIVER", "disk", true);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+  const auto device = OpenSoundDevice();
+  ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
+  const auto wait = [](int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  };
+
+  device->Play(1,
+               {.file = ProgramFolder() + "/assets/audio/RopeSlide.1.wav", .streamed = true, .loop = true});
+  wait(400);
+  device->SetVolume(1, 0);
+  wait(400);
+  device->SetVolume(1, 1);
+  wait(400);
+  const std::vector<int> peaks = BufferPeaks(Heard(recording));
+  const auto begins = std::ranges::find_if(peaks, [](int peak) { return peak > 0; });
+  ASSERT_GT(peaks.end() - begins, 30);
+  const int steady = *std::max_element(begins + 2, begins + 8);
+  ASSERT_GT(steady, 32768 / 20);
+  const auto down = std::find(begins + 8, peaks.end(), 0);
+  const auto up = std::find_if(down, peaks.end(), [](int peak) { return peak > 0; });
+  ASSERT_NE(up, peaks.end());
+  EXPECT_LT(down[-1], steady / 4) << "the last buffer before silence";
+  EXPECT_LT(*up, steady / 4) << "the first buffer after it";
+}
+
 }  // namespace
 }  // namespace nine::platform
