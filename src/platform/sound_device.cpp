@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -47,6 +48,7 @@ struct MixerLibrary : SharedLibrary {
   NINE_IMPORT(Mix_AllocateChannels);
   NINE_IMPORT(Mix_CloseAudio);
   NINE_IMPORT(Mix_FreeMusic);
+  NINE_IMPORT(Mix_GetChunk);
   NINE_IMPORT(Mix_GroupAvailable);
   NINE_IMPORT(Mix_HaltChannel);
   NINE_IMPORT(Mix_LoadMUS);
@@ -195,6 +197,16 @@ class MixerDevice final : public SoundDevice {
       return;
     decoding.asked.push_back(key);
     decoding.changed.notify_all();
+  }
+
+  // A channel that has finished never touches its chunk again; a paused one still counts as playing.
+  void ForgetClips() override {
+    Settle();
+    std::set<const Mix_Chunk*> sounding;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (mixer->Mix_Playing(channel)) sounding.insert(mixer->Mix_GetChunk(channel));
+    }
+    std::erase_if(clips, [&](const auto& entry) { return !sounding.contains(&entry.second.chunk); });
   }
 
   void SetVolume(VoiceId voice, float volume) override {

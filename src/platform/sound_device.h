@@ -33,6 +33,9 @@ class SoundDevice {
   // Gets ready a file that is not streamed, as its first playing at that pitch would, so that it starts at
   // once.
   virtual void Prepare(const std::string& /*file*/, float /*pitch*/) {}
+  // Lets go of the files kept in memory that are not sounding. Each is read again at its next playing, or
+  // when it is prepared again.
+  virtual void ForgetClips() {}
 };
 
 // Returns at once and opens the device on another thread, since a sound server can take its time. Call it

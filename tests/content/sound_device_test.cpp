@@ -147,6 +147,37 @@ TEST(SoundDevice, ALoopStartsPausesResumesAndStopsWithoutAClick) {
   EXPECT_LT(Edge(heard), Peak(heard) / 100) << "40 dB under the sound itself";
 }
 
+// At a change of scene the device lets go of its clips, but not of one that is still sounding.
+TEST(SoundDevice, ForgettingClipsKeepsTheOneSoundingAndAForgottenOnePlaysAgain) {
+  const TemporaryFolder folder;
+  const std::string recording = folder.Path() + "/heard.raw";
+  setenv("SDL_AUDIODRIVER", "disk", true);
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+  const auto device = OpenSoundDevice();
+  ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
+  const auto wait = [](int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  };
+  const auto loudSince = [&](size_t from) { return Peak(Heard(recording, from)) > 32768 / 20; };
+  const std::string loop = ProgramFolder() + "/assets/audio/RopeSlide.1.wav";
+
+  device->Play(1, {.file = loop, .loop = true});
+  device->Play(2, {.file = ProgramFolder() + "/assets/audio/button.1.wav"});
+  wait(400);
+  device->ForgetClips();
+  size_t heard = Heard(recording).size();
+  wait(300);
+  EXPECT_TRUE(loudSince(heard)) << "the loop goes on";
+  device->Stop(1);
+  wait(200);
+  device->ForgetClips();
+  heard = Heard(recording).size();
+  device->Play(3, {.file = loop, .loop = true});
+  wait(300);
+  EXPECT_TRUE(loudSince(heard)) << "read again";
+  device->Stop(3);
+}
+
 // The device writes a buffer of this many frames at a time, and the music's volume changes between buffers.
 constexpr size_t kBuffer = 1024;
 

@@ -23,6 +23,13 @@ constexpr int kMostOfOneSound = 4;
 
 AudioMixer& Audio() { return PerRun<AudioMixer>(); }
 
+// Each scene has sounds of its own, and all the game's would fill 30 MB. The next scene prepares its own.
+AudioMixer::AudioMixer() {
+  World::Current().sceneUnloaded.Connect(this, [this] {
+    if (device && device->IsReady()) device->ForgetClips();
+  });
+}
+
 std::string AudioMixer::PathOf(const AudioClip& clip) {
   const std::string path = "audio/" + std::string(clip.file);
   return Assets().Locate(path).value_or(path);

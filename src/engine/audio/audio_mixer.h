@@ -21,6 +21,8 @@ enum class Bus { Master, Music, SoundFX };
 
 class AudioMixer : public System {
  public:
+  AudioMixer();
+
   // Until it has a device, and that is ready, the game plays silent.
   void SetDevice(std::unique_ptr<platform::SoundDevice> speakers) { device = std::move(speakers); }
 
