@@ -45,6 +45,7 @@ constexpr float kRemainsSeconds = 3;
 void SetAnimationPlayer::Describe(Fields& fields) {
   fields.Required("skeletonAnimation", skeletonAnimation);
   fields.Required("shadow", shadow);
+  fields.Optional("halo", halo);
   fields.Required("footing", footing);
   fields.Optional("objDiamond", objDiamond);
   fields.Optional("gear", gear);
@@ -181,6 +182,7 @@ void SetAnimationPlayer::Completed_Anim() {
 
 void SetAnimationPlayer::SetPosPlayerSwing(bool swinging) {
   shadow->SetActive(!swinging);
+  if (halo) halo->SetActive(swinging);
   RopeRider::SetHanging(*skeletonAnimation->node, swinging);
 }
 

@@ -54,6 +54,7 @@ class SetAnimationPlayer final : public Component {
 
   Ref<Skeleton> skeletonAnimation;
   Ref<Node> shadow;
+  Ref<Node> halo;                 // A pale glow behind it while it hangs, to part it from the canyon.
   Ref<Node> footing;              // Holds both, and moves up and down the deck.
   Ref<Node> objDiamond;           // Carried, and paid on arrival.
   std::vector<std::string> gear;  // Skins worn over its own.
