@@ -22,13 +22,16 @@ using platform::Image;
 using platform::Pixel;
 
 // Software OpenGL takes a millisecond or more for each megabyte of a new page. So the title makes do with a
-// small one, and the main page is made behind the first curtain and kept. Small ones also take what overflows
-// it.
+// small one, and the main page is made behind the first curtain and kept.
 constexpr int kPageWidth = 2048;
 constexpr Size kSmallPage{kPageWidth, 2048};
 constexpr Size kMainPage{kPageWidth, 4096};
 constexpr int kRoomyUpTo = kMainPage.x * kMainPage.y * 5 / 8;  // Texels in use.
-constexpr size_t kSparePages = 1;
+// What overflows the first page goes on pages this tall, or as tall as the picture, so that a spill of a few
+// pictures takes 8 MB, not 16. A scene that fills the main page may spill onto two of them before it starts
+// afresh.
+constexpr int kOverflowHeight = 1024;
+constexpr size_t kSparePages = 2;
 // Anything larger is scenery, which is drawn a few times a frame at most and would only crowd out the rest.
 constexpr int kLargestShared = 640 * 640;
 
@@ -468,7 +471,10 @@ Textures::Room Textures::FindRoom(Size size) {
     return room ? *room : Room{gpu.CreateTexture(size), size, {}};
   }
   for (size_t i = 0;; ++i) {
-    if (i == pages.size()) pages.push_back(std::make_unique<Page>(gpu, kSmallPage));
+    if (i == pages.size()) {
+      const Size overflow{kPageWidth, std::max(kOverflowHeight, size.y)};
+      pages.push_back(std::make_unique<Page>(gpu, pages.empty() ? kSmallPage : overflow));
+    }
     if (const std::optional<Room> room = pages[i]->Reserve(size)) return *room;
   }
 }
