@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -24,19 +25,30 @@ bool Eventually(const std::function<bool()>& condition) {
   return condition();
 }
 
-TEST(SoundDevice, PlaysAndStopsClipsAndStreams) {
+// The real mixer, whose every sample SDL's "disk" driver writes to `recording`.
+class Speakers : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "disk", true);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+    device = OpenSoundDevice();
+    ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
+  }
+
+  static void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
   const TemporaryFolder folder;
   const std::string recording = folder.Path() + "/heard.raw";
-  setenv("SDL_AUDIODRIVER", "disk", true);
-  setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+  std::unique_ptr<SoundDevice> device;  // Closed before the folder goes.
+};
+
+TEST_F(Speakers, PlaysAndStopsClipsAndStreams) {
   const auto isSounding = [&] {
     constexpr int kLatestBytes = 8192;
     std::ifstream file(recording, std::ios::binary);
     file.seekg(-kLatestBytes, std::ios::end);
     return file && std::any_of(std::istreambuf_iterator<char>(file), {}, [](char byte) { return byte != 0; });
   };
-  const auto device = OpenSoundDevice();
-  ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
 
   const std::string clips = ProgramFolder() + "/assets/audio/";
   // Decoded on the device's own thread, and played as soon as it is done.
@@ -74,22 +86,14 @@ int Peak(const std::vector<int>& samples) {
   return std::ranges::max(samples, {}, [](int sample) { return std::abs(sample); });
 }
 
-TEST(SoundDevice, ManyLoudSoundsAtOnceBendUnderFullScaleAndOneAloneIsLeftAsItIs) {
-  const TemporaryFolder folder;
-  const std::string recording = folder.Path() + "/heard.raw";
-  setenv("SDL_AUDIODRIVER", "disk", true);
-  setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
-  const auto device = OpenSoundDevice();
-  ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
-  const auto listen = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
-
+TEST_F(Speakers, ManyLoudSoundsAtOnceBendUnderFullScaleAndOneAloneIsLeftAsItIs) {
   const std::string clips = ProgramFolder() + "/assets/audio/";
   VoiceId voice = 0;
   std::vector<int> peaks;
   for (const float volume : {1.f, 0.5f}) {
     const size_t mark = Heard(recording).size();
     device->Play(++voice, {.file = clips + "GunShot.1.wav", .volume = volume});
-    listen();
+    Wait(700);
     peaks.push_back(std::abs(Peak(Heard(recording, mark))));
   }
   EXPECT_GT(peaks[0], 32768 / 3);
@@ -99,7 +103,7 @@ TEST(SoundDevice, ManyLoudSoundsAtOnceBendUnderFullScaleAndOneAloneIsLeftAsItIs)
   for (const char* clip : {"GunShot.1", "RevolverGunShots.1", "Boom.1", "Thunder.1", "Bomb.1", "DollTurnIn.1",
                            "PunchHit.1", "HulkShockware.1", "LuffyBite.1", "TrapPress.1"})
     device->Play(++voice, {.file = clips + clip + ".wav"});
-  listen();
+  Wait(700);
   const std::vector<int> pile = Heard(recording, mark);
   EXPECT_GT(std::abs(Peak(pile)), 32768 * 9 / 10);
   EXPECT_LT(std::abs(Peak(pile)), 32767);
@@ -123,57 +127,38 @@ int Edge(const std::vector<int>& samples) {
   return edge;
 }
 
-TEST(SoundDevice, ALoopStartsPausesResumesAndStopsWithoutAClick) {
-  const TemporaryFolder folder;
-  const std::string recording = folder.Path() + "/heard.raw";
-  setenv("SDL_AUDIODRIVER", "disk", true);
-  setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
-  const auto device = OpenSoundDevice();
-  ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
-  const auto wait = [](int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-  };
-
+TEST_F(Speakers, ALoopStartsPausesResumesAndStopsWithoutAClick) {
   device->Play(1, {.file = ProgramFolder() + "/assets/audio/RopeSlide.1.wav", .loop = true});
-  wait(300);
+  Wait(300);
   device->SetPaused(1, true);
-  wait(200);
+  Wait(200);
   device->SetPaused(1, false);
-  wait(300);
+  Wait(300);
   device->Stop(1);
-  wait(200);
+  Wait(200);
   const std::vector<int> heard = Heard(recording);
   EXPECT_GT(Peak(heard), 32768 / 20);
   EXPECT_LT(Edge(heard), Peak(heard) / 100) << "40 dB under the sound itself";
 }
 
 // At a change of scene the device lets go of its clips, but not of one that is still sounding.
-TEST(SoundDevice, ForgettingClipsKeepsTheOneSoundingAndAForgottenOnePlaysAgain) {
-  const TemporaryFolder folder;
-  const std::string recording = folder.Path() + "/heard.raw";
-  setenv("SDL_AUDIODRIVER", "disk", true);
-  setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
-  const auto device = OpenSoundDevice();
-  ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
-  const auto wait = [](int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-  };
-  const auto loudSince = [&](size_t from) { return Peak(Heard(recording, from)) > 32768 / 20; };
+TEST_F(Speakers, ForgettingClipsKeepsTheOneSoundingAndAForgottenOnePlaysAgain) {
+  const auto loudSince = [&](size_t from) { return std::abs(Peak(Heard(recording, from))) > 32768 / 20; };
   const std::string loop = ProgramFolder() + "/assets/audio/RopeSlide.1.wav";
 
   device->Play(1, {.file = loop, .loop = true});
   device->Play(2, {.file = ProgramFolder() + "/assets/audio/button.1.wav"});
-  wait(400);
+  Wait(400);
   device->ForgetClips();
   size_t heard = Heard(recording).size();
-  wait(300);
+  Wait(300);
   EXPECT_TRUE(loudSince(heard)) << "the loop goes on";
   device->Stop(1);
-  wait(200);
+  Wait(200);
   device->ForgetClips();
   heard = Heard(recording).size();
   device->Play(3, {.file = loop, .loop = true});
-  wait(300);
+  Wait(300);
   EXPECT_TRUE(loudSince(heard)) << "read again";
   device->Stop(3);
 }
@@ -193,24 +178,14 @@ std::vector<int> BufferPeaks(const std::vector<int>& samples) {
 }
 
 // As an advert does, or the music switch in the settings. A steady loop, streamed, shows the fade.
-TEST(SoundDevice, StreamedMusicTurnedDownAndUpAgainFadesRatherThanStepping) {
-  const TemporaryFolder folder;
-  const std::string recording = folder.Path() + "/heard.raw";
-  setenv("SDL_AUDIODRIVER", "disk", true);
-  setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
-  const auto device = OpenSoundDevice();
-  ASSERT_TRUE(Eventually([&] { return device->IsReady(); }));
-  const auto wait = [](int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-  };
-
+TEST_F(Speakers, StreamedMusicTurnedDownAndUpAgainFadesRatherThanStepping) {
   device->Play(1,
                {.file = ProgramFolder() + "/assets/audio/RopeSlide.1.wav", .streamed = true, .loop = true});
-  wait(400);
+  Wait(400);
   device->SetVolume(1, 0);
-  wait(400);
+  Wait(400);
   device->SetVolume(1, 1);
-  wait(400);
+  Wait(400);
   const std::vector<int> peaks = BufferPeaks(Heard(recording));
   const auto begins = std::ranges::find_if(peaks, [](int peak) { return peak > 0; });
   ASSERT_GT(peaks.end() - begins, 30);
