@@ -373,7 +373,6 @@ void Textures::LoadListed(const std::function<void()>& meanwhile) {
   std::mutex mutex;
   std::condition_variable changed;
   const auto unpack = [&] {
-    Image scratch;
     std::unique_lock lock(mutex);
     for (;;) {
       // The picture that is wanted next always goes ahead, however large.
@@ -384,6 +383,9 @@ void Textures::LoadListed(const std::function<void()>& meanwhile) {
       ahead += bytes(wanted[i]);
       lock.unlock();
       try {
+        // Each picture has a scratch of its own. Kept from one to the next, every thread's would grow to the
+        // largest it met and stay so until the last picture: at a change of scene that was most of the peak.
+        Image scratch;
         Unpack(wanted[i], scratch, pictures[i]);
       } catch (const std::exception& error) {
         LogError("Cannot unpack {}: {}", wanted[i].data->name, error.what());
