@@ -136,8 +136,11 @@ TEST_F(CrowdMixTest, WhatHappensInTheModesThatKeepTheThemeStandsAboveIt) {
   const float themeLevel = Decibels(music, 0, music.size());
 
   for (const char* name :
-       {"WhooshHand", "MarbleClick", "MarbleBoing", "Tick", "Wrong", "GunShot", "Correct", "Swing",
-        "SwordWhoosh", "Die", "YeahMarbles", "CollectCoin", "CollectDiamond", "coundown"}) {
+       {"WhooshHand",     "MarbleClick", "MarbleBoing", "Tick",      "Wrong",       "GunShot",
+        "Correct",        "Swing",       "SwordWhoosh", "Die",       "YeahMarbles", "CollectCoin",
+        "CollectDiamond", "coundown",    "Bomb",        "Hurt_1",    "Hurt_2",      "Hurt_3",
+        "TrapSpikes",     "TrapHammer",  "TrapPress",   "TrapBlade", "TrapFire",    "TrapClaw",
+        "TrapSpring",     "TrapSaw",     "TrapBubbles"}) {
     for (const AudioClip& clip : FindClips(name)) {
       const std::vector<std::int16_t> samples = ReadClip(clip);
       ASSERT_FALSE(samples.empty()) << clip.file;
