@@ -17,6 +17,7 @@
 #include "support/world_test.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/skeleton/rig.h"
 
 namespace nine {
 namespace {
@@ -135,8 +136,11 @@ TEST_F(CrowdMixTest, WhatHappensInTheModesThatKeepTheThemeStandsAboveIt) {
   const float themeLevel = Decibels(music, 0, music.size());
 
   for (const char* name :
-       {"WhooshHand", "MarbleClick", "MarbleBoing", "Tick", "Wrong", "GunShot", "Correct", "Swing",
-        "SwordWhoosh", "Die", "YeahMarbles", "CollectCoin", "CollectDiamond", "coundown"}) {
+       {"WhooshHand",     "MarbleClick", "MarbleBoing", "Tick",      "Wrong",       "GunShot",
+        "Correct",        "Swing",       "SwordWhoosh", "Die",       "YeahMarbles", "CollectCoin",
+        "CollectDiamond", "coundown",    "Bomb",        "Hurt_1",    "Hurt_2",      "Hurt_3",
+        "TrapSpikes",     "TrapHammer",  "TrapPress",   "TrapBlade", "TrapFire",    "TrapClaw",
+        "TrapSpring",     "TrapSaw",     "TrapBubbles"}) {
     for (const AudioClip& clip : FindClips(name)) {
       const std::vector<std::int16_t> samples = ReadClip(clip);
       ASSERT_FALSE(samples.empty()) << clip.file;
@@ -147,6 +151,35 @@ TEST_F(CrowdMixTest, WhatHappensInTheModesThatKeepTheThemeStandsAboveIt) {
       EXPECT_GT(loudest, themeLevel + kAbove) << clip.file;
     }
   }
+}
+
+// A boss's two-handed attack is one sound, started with the move: its blow has to fall when the slam lands,
+// and not while the boss is still rearing up.
+using BossBlowTest = WorldTest;
+
+TEST_F(BossBlowTest, TheTwoHandedBlowIsHeardWhenTheSlamLands) {
+  constexpr std::string_view kFolder = "rigs/";
+  int bosses = 0;
+  for (const std::string& path : Assets().List("rigs/zombies")) {
+    Rig& rig = Rig::Named(path.substr(kFolder.size(), path.rfind('.') - kFolder.size()));
+    if (!rig.HasMove("attack2")) continue;
+    const std::vector<Cue>& cues = rig.FindMove("attack2")->cues;
+    const auto slam =
+        std::ranges::find_if(cues, [](const Cue& cue) { return cue.kind == Cue::Kind::SwitchOn; });
+    ASSERT_NE(slam, cues.end()) << rig.name;
+    ++bosses;
+
+    for (const AudioClip& clip : FindClips("ZombieAttackTwoHand")) {
+      const std::vector<std::int16_t> samples = ReadClip(clip);
+      const size_t window = kSampleRate / 20;
+      ASSERT_GT(samples.size(), window) << clip.file;
+      size_t loudest = 0;
+      for (size_t from = 0; from + window <= samples.size(); from += window / 10)
+        if (Decibels(samples, from, window) > Decibels(samples, loudest, window)) loudest = from;
+      EXPECT_NEAR(float(loudest) / kSampleRate, slam->time, 0.1f) << clip.file << " against " << rig.name;
+    }
+  }
+  EXPECT_GE(bosses, 5);
 }
 
 }  // namespace
