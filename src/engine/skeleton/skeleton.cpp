@@ -49,6 +49,8 @@ void Skeleton::Describe(Fields& fields) {
   if (!move.empty()) Play(move, {.loop = loop});
 
   fields.Optional("color", color);
+  fields.Optional("outline", outline);
+  fields.Optional("outlineColor", outlineColor);
   fields.Optional("timeScale", timeScale);
   fields.Optional("timeBase", timeBase);
 }
@@ -177,12 +179,23 @@ std::span<const Piece> Skeleton::Pieces() {
 }
 
 // A figure that fades does so as one picture, or its limbs would show through each other.
+// The figure's shape, shifted each way around the compass. Eight are enough for a rim a few pixels wide to
+// look even.
+void Skeleton::DrawOutline(Painter& painter, const Transform& place) {
+  const Paint rim{.color = outlineColor, .silhouette = true};
+  for (int step = 0; step < 8; ++step) {
+    const Transform shifted = Transform::From(Direction(float(step) * 45) * outline) * place;
+    for (const Piece& piece : Pieces()) painter.Draw(piece.sprite, shifted * piece.place, rim);
+  }
+}
+
 void Skeleton::Draw(Painter& painter) {
   const Color tint = Faded(color);
   if (tint.a <= 0) return;
   const bool fading = tint.a < 1;
   if (fading) painter.BeginLayer(tint.a);
   const Transform place = PixelsToWorld();
+  if (outline > 0) DrawOutline(painter, place);
   for (const Piece& piece : Pieces()) {
     painter.Draw(piece.sprite, place * piece.place,
                  {.color = tint.WithAlpha(1) * piece.color, .flash = flash});
