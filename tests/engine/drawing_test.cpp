@@ -235,6 +235,15 @@ TEST_F(Drawing, AnOutlinedFigureStandsOnARimOverWhatIsBehindIt) {
   EXPECT_THAT(At(0.75f, -0.55f), Shows(kGreen)) << "below the front piece";
   EXPECT_THAT(At(0.25f, 0.7f), Shows(kBlack)) << "no wider than asked";
   EXPECT_THAT(At(1.05f, 0), Shows(kRed)) << "under the sprite in front";
+
+  // A glow on the figure stays out of its shape.
+  std::string glowing = kPair;
+  glowing.replace(glowing.find(R"("at": [54, 0])"), 13, R"("at": [54, 0], "outline": false)");
+  Assets().Supply("rigs/glowing.json", glowing);
+  pair.SetRig("glowing");
+  Shoot();
+  EXPECT_THAT(At(0.25f, 0.55f), Shows(kGreen)) << "over the red piece";
+  EXPECT_THAT(At(0.75f, -0.55f), Shows(kBlack)) << "below the glow";
 }
 
 TEST_F(Drawing, WhiteOnWhiteLeavesNoFringeAtAnySize) {

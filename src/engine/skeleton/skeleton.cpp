@@ -180,12 +180,14 @@ std::span<const Piece> Skeleton::Pieces() {
 
 // A figure that fades does so as one picture, or its limbs would show through each other.
 // The figure's shape, shifted each way around the compass. Eight are enough for a rim a few pixels wide to
-// look even.
+// look even. What is see-through, such as a smear of speed, stays out of the shape.
 void Skeleton::DrawOutline(Painter& painter, const Transform& place) {
   const Paint rim{.color = outlineColor, .silhouette = true};
   for (int step = 0; step < 8; ++step) {
     const Transform shifted = Transform::From(Direction(float(step) * 45) * outline) * place;
-    for (const Piece& piece : Pieces()) painter.Draw(piece.sprite, shifted * piece.place, rim);
+    for (const Piece& piece : Pieces()) {
+      if (piece.outlined && piece.color.a >= 1) painter.Draw(piece.sprite, shifted * piece.place, rim);
+    }
   }
 }
 
