@@ -179,15 +179,21 @@ std::span<const Piece> Skeleton::Pieces() {
 }
 
 // A figure that fades does so as one picture, or its limbs would show through each other.
-// The figure's shape, shifted each way around the compass. Eight are enough for a rim a few pixels wide to
-// look even. What is see-through, such as a smear of speed, stays out of the shape.
+// Each piece's shape, grown about its middle by the rim's width on every side: one picture a piece, where
+// shifting the whole shape round the compass would take eight. What is see-through, such as a smear of speed,
+// stays out of the shape.
 void Skeleton::DrawOutline(Painter& painter, const Transform& place) {
   const Paint rim{.color = outlineColor, .silhouette = true};
-  for (int step = 0; step < 8; ++step) {
-    const Transform shifted = Transform::From(Direction(float(step) * 45) * outline) * place;
-    for (const Piece& piece : Pieces()) {
-      if (piece.outlined && piece.color.a >= 1) painter.Draw(piece.sprite, shifted * piece.place, rim);
-    }
+  for (const Piece& piece : Pieces()) {
+    if (!piece.outlined || piece.color.a < 1) continue;
+    const Transform drawn = place * piece.place;
+    const Rect frame = piece.sprite.Frame();
+    const Vec2 size = frame.Extent();
+    const float unitsX = Length(drawn.x), unitsY = Length(drawn.y);  // World units to a pixel of the sprite.
+    if (size.x <= 0 || size.y <= 0 || unitsX <= 0 || unitsY <= 0) continue;
+    const Vec2 grown{1 + 2 * outline / (unitsX * size.x), 1 + 2 * outline / (unitsY * size.y)};
+    const Vec2 middle = frame.Centre();
+    painter.Draw(piece.sprite, drawn * Transform::From(middle - grown * middle, 0, grown), rim);
   }
 }
 
