@@ -10,6 +10,7 @@
 #include "core/effects/death_effects.h"
 #include "core/effects/depth_sorting.h"
 #include "core/effects/effect_manager.h"
+#include "core/effects/labels_apart.h"
 #include "core/effects/time_manager.h"
 #include "core/flow/lose_popup.h"
 #include "core/flow/network_manager.h"
@@ -47,7 +48,7 @@ void RegisterCore(Registry& registry) {
 
   // Effects.
   registry.Add<CameraController, DespawVFXBlood, EffDeath, EffectManager, TimeManager>();
-  registry.Add<DepthSorter, SetOrderLayerSpriteWithPos, SortingOrderParticle>();
+  registry.Add<DepthSorter, LabelsApart, SetOrderLayerSpriteWithPos, SortingOrderParticle>();
 
   // Widgets.
   registry.Add<AndroidBackButton, AnimButton, ButtonSound, CurrencyMgr, PressHandler>();

@@ -218,6 +218,34 @@ TEST_F(Drawing, AFadingFigureFadesAsOnePicture) {
   looks(0x800000, 0x000080, kBlack, "on a canvas, clipped");
 }
 
+TEST_F(Drawing, AnOutlinedFigureStandsOnARimOverWhatIsBehindIt) {
+  Assets().Supply("rigs/pair.json", kPair);
+  Put("red", {-1, 0}).sortingOrder = -1;   // Behind it, and reaching under its left edge.
+  Put("red", {1.5f, 0}).sortingOrder = 1;  // In front, over its right edge.
+  Skeleton& pair = world.Scene().AddChild("Pair").Add<Skeleton>();
+  pair.SetRig("pair");
+  pair.outline = 0.1f;
+  pair.outlineColor = Color::Hex(kGreen);
+  EXPECT_EQ(Shoot(), 1);
+
+  EXPECT_THAT(At(-0.25f, 0), Shows(kRed)) << "the figure itself";
+  EXPECT_THAT(At(0.25f, 0), Shows(kBlue));
+  EXPECT_THAT(At(-0.55f, 0), Shows(kGreen)) << "over the sprite behind";
+  EXPECT_THAT(At(0.25f, 0.55f), Shows(kGreen)) << "above";
+  EXPECT_THAT(At(0.75f, -0.55f), Shows(kGreen)) << "below the front piece";
+  EXPECT_THAT(At(0.25f, 0.7f), Shows(kBlack)) << "no wider than asked";
+  EXPECT_THAT(At(1.05f, 0), Shows(kRed)) << "under the sprite in front";
+
+  // A glow on the figure stays out of its shape.
+  std::string glowing = kPair;
+  glowing.replace(glowing.find(R"("at": [54, 0])"), 13, R"("at": [54, 0], "outline": false)");
+  Assets().Supply("rigs/glowing.json", glowing);
+  pair.SetRig("glowing");
+  Shoot();
+  EXPECT_THAT(At(0.25f, 0.55f), Shows(kGreen)) << "over the red piece";
+  EXPECT_THAT(At(0.75f, -0.55f), Shows(kBlack)) << "below the glow";
+}
+
 TEST_F(Drawing, WhiteOnWhiteLeavesNoFringeAtAnySize) {
   camera.background = palette::kWhite;
   float x = -8;

@@ -61,14 +61,15 @@ std::array<Vec2, 4> Cuts(const Rect& rect, Vec2 before, Vec2 after) {
 
 }  // namespace
 
-// Calls shape(patch, colour) for the sprite and then, if it flashes, for its white silhouette.
+// Calls shape(patch, colour) for the sprite, or its silhouette, and then, if it flashes, for its white
+// silhouette.
 template <class Shape>
 void Painter::Layers(Sprite sprite, float magnification, const Paint& paint, Shape shape) {
   if (!sprite || paint.color.a <= 0 || !(magnification > 0)) return;
-  const Patch* picture = textures.Of(sprite, magnification, false, IsFaint(paint));
+  const Patch* picture = textures.Of(sprite, magnification, paint.silhouette, IsFaint(paint));
   if (!picture) return;
   shape(*picture, Premultiplied(paint.color, paint.blend));
-  if (paint.flash <= 0) return;
+  if (paint.flash <= 0 || paint.silhouette) return;
   if (const Patch* silhouette = textures.Of(sprite, magnification, true, IsFaint(paint)))
     shape(*silhouette, Premultiplied({1, 1, 1, paint.color.a * paint.flash}, paint.blend));
 }

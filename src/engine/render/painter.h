@@ -26,7 +26,8 @@ enum class Blend { Normal, Additive };
 struct Paint {
   Color color;  // Multiplies the sprite.
   Blend blend = Blend::Normal;
-  float flash = 0;  // From 0 to 1: how far the sprite is washed to white.
+  float flash = 0;          // From 0 to 1: how far the sprite is washed to white.
+  bool silhouette = false;  // Only its shape, filled with `color`.
 };
 
 struct MeshPoint {

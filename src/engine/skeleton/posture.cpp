@@ -90,8 +90,8 @@ void Posture::Dress(const Rig& rig, const Pose& pose, Outfit& outfit, std::vecto
                                                               Stretched({0, 1}, axis, joint.stretch)};
     const Color keyed{Clamp01(value(SlotValue::Red)), Clamp01(value(SlotValue::Green)),
                       Clamp01(value(SlotValue::Blue)), Clamp01(value(SlotValue::Alpha))};
-    pieces.push_back(
-        {sprite, stretched * slot.place, slot.color * outfit.Tint(i) * keyed, value(SlotValue::Depth)});
+    pieces.push_back({sprite, stretched * slot.place, slot.color * outfit.Tint(i) * keyed,
+                      value(SlotValue::Depth), slot.outlined});
   }
   std::ranges::sort(pieces, {}, &Piece::depth);
 }

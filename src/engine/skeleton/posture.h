@@ -15,6 +15,7 @@ struct Piece {
   Transform place;
   Color color;
   float depth = 0;
+  bool outlined = true;
 };
 
 class Posture {

@@ -45,7 +45,8 @@ struct Slot {
   float angle = 0;
   Vec2 scale{1, 1};
   Color color;
-  Transform place;  // Of `at`, `angle` and `scale` together, on its bone.
+  Transform place;       // Of `at`, `angle` and `scale` together, on its bone.
+  bool outlined = true;  // Part of the figure's shape, rather than a flash, a glow or a blow around it.
 };
 
 // Every value that a move can drive, in one flat list, so that poses blend without knowing what they hold. A

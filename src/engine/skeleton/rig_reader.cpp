@@ -159,6 +159,7 @@ class RigReader {
     fields.Optional("rotate", slot.angle);
     fields.Optional("scale", slot.scale);
     fields.Optional("color", slot.color);
+    fields.Optional("outline", slot.outlined);
     slot.place = Transform::From(slot.at, slot.angle, slot.scale);
 
     int place = int(rig.slots.size());

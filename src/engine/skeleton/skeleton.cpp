@@ -49,6 +49,8 @@ void Skeleton::Describe(Fields& fields) {
   if (!move.empty()) Play(move, {.loop = loop});
 
   fields.Optional("color", color);
+  fields.Optional("outline", outline);
+  fields.Optional("outlineColor", outlineColor);
   fields.Optional("timeScale", timeScale);
   fields.Optional("timeBase", timeBase);
 }
@@ -177,12 +179,31 @@ std::span<const Piece> Skeleton::Pieces() {
 }
 
 // A figure that fades does so as one picture, or its limbs would show through each other.
+// Each piece's shape, grown about its middle by the rim's width on every side: one picture a piece, where
+// shifting the whole shape round the compass would take eight. What is see-through, such as a smear of speed,
+// stays out of the shape.
+void Skeleton::DrawOutline(Painter& painter, const Transform& place) {
+  const Paint rim{.color = outlineColor, .silhouette = true};
+  for (const Piece& piece : Pieces()) {
+    if (!piece.outlined || piece.color.a < 1) continue;
+    const Transform drawn = place * piece.place;
+    const Rect frame = piece.sprite.Frame();
+    const Vec2 size = frame.Extent();
+    const float unitsX = Length(drawn.x), unitsY = Length(drawn.y);  // World units to a pixel of the sprite.
+    if (size.x <= 0 || size.y <= 0 || unitsX <= 0 || unitsY <= 0) continue;
+    const Vec2 grown{1 + 2 * outline / (unitsX * size.x), 1 + 2 * outline / (unitsY * size.y)};
+    const Vec2 middle = frame.Centre();
+    painter.Draw(piece.sprite, drawn * Transform::From(middle - grown * middle, 0, grown), rim);
+  }
+}
+
 void Skeleton::Draw(Painter& painter) {
   const Color tint = Faded(color);
   if (tint.a <= 0) return;
   const bool fading = tint.a < 1;
   if (fading) painter.BeginLayer(tint.a);
   const Transform place = PixelsToWorld();
+  if (outline > 0) DrawOutline(painter, place);
   for (const Piece& piece : Pieces()) {
     painter.Draw(piece.sprite, place * piece.place,
                  {.color = tint.WithAlpha(1) * piece.color, .flash = flash});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/palette.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/track_entry.h"
 
@@ -41,6 +42,10 @@ class Skeleton final : public Renderer {
   void Flash(float seconds = 0.18f);
 
   Color color;
+  // A rim this many units wide around the whole figure, drawn just behind it, so that it stands apart from a
+  // figure of the same looks behind it. None at 0.
+  float outline = 0;
+  Color outlineColor = palette::kCream;
 
   // --- Moves
 
@@ -79,6 +84,7 @@ class Skeleton final : public Renderer {
   struct Body;
 
   void OnAnimate() override;
+  void DrawOutline(Painter& painter, const Transform& place);
   float UnitsPerPixel() const;
   const Move* FindMove(std::string_view move) const;
   void OnCue(const TrackEntry& entry, const Cue& cue);

@@ -2,6 +2,7 @@
 #include "engine/data/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/rope/sprite_laser.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/text/world_text.h"
 #include "modes/rope_and_run/rope_rescue/game_rope_manager.h"
 #include "modes/rope_and_run/rope_rescue/level_rope_manager.h"
@@ -163,6 +164,31 @@ TEST_F(RopeRescueTest, TheCrowdIsDrawnLargerOnTheDocksThanOnTheRope) {
   ASSERT_EQ(Rope().reachedpeople.size(), 6u);
   driver->Step(1);
   for (const Ref<Node>& person : Rope().reachedpeople) EXPECT_GT(drawnAt(person), 1.1f);
+}
+
+TEST_F(RopeRescueTest, TheFirstLevelsSuitcaseGoesAcrossWithTheHeadOfTheQueue) {
+  StartLevel(1);
+  const Ref<Node> suitcase = Layout().Find("Suitcase");
+  HookStraight();
+  driver->StepUntil([] { return Rope().GeneratDone(); }, 5);
+  const Ref<Node> owner = Rope().peopleParentTransform->Children().front();
+  const auto carried = [&] { return owner->GetBelow<Skeleton>()->Current(1).MoveName() == "mode7_carry"; };
+  EXPECT_TRUE(suitcase->IsActiveInTree());
+  EXPECT_FALSE(carried());
+
+  Hold(0.25f);
+  driver->Step(0.2f);
+  EXPECT_FALSE(suitcase->IsActiveInTree()) << "it has been picked up";
+  EXPECT_TRUE(carried());
+
+  Hold(1);
+  driver->StepUntil([] { return Level().IsDecided(); }, 5);
+  driver->Step(0.5f);
+  ASSERT_EQ(Rope().reachedpeople.front(), owner);
+  EXPECT_TRUE(suitcase->IsActiveInTree());
+  EXPECT_TRUE(suitcase->IsWithin(*owner)) << "set down beside its owner, and going where it goes";
+  EXPECT_FALSE(carried());
+  EXPECT_NEAR(suitcase->Scale().x * suitcase->Parent()->Scale().x, 1, 0.01f) << "its own size";
 }
 
 TEST_F(RopeRescueTest, CoinsStrandedPeopleAndTheirDiamondsCountOnce) {

@@ -70,6 +70,7 @@ Routine GameRopeManager::WalkPeopleIn() {
 
     SetAnimationPlayer* looks = person.Get<SetAnimationPlayer>().Get();
     Dress(*looks, i);
+    if (i == 0) looks->TakeAlong(luggage);
     looks->StandInRow(i, kDrawnApart * float(i));
     looks->SetAnimWalk();
     person.MoveXTo(posSpaw.x + kWalkIn, kWalkInSeconds)

@@ -29,6 +29,7 @@ void GameRopeManager::Describe(Fields& fields) {
   fields.Required("startpos", startpos);
   fields.Required("lastpos", lastpos);
   fields.Optional("waitingPerson", waitingPerson);
+  fields.Optional("luggage", luggage);
   fields.Optional("listEnemies", listEnemies);
   fields.Optional("numberZombieKill", numberZombieKill);
 }

@@ -70,6 +70,7 @@ class GameRopeManager final : public SceneSingleton<GameRopeManager> {
   Ref<WrappingRope> ropeparent;
   Ref<Node> startpos;       // The head of the queue.
   Ref<Node> waitingPerson;  // On the far dock from the start.
+  Ref<Node> luggage;        // What the head of the queue has brought along.
 
   std::vector<Vec2> wayPoints;
   std::vector<Vec2> wayPointsToMove;

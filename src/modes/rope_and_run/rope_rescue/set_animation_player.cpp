@@ -34,6 +34,12 @@ constexpr float kYelpChance = 0.7f;
 constexpr float kShortestRest = 1.5f;
 constexpr float kLongestRest = 3;
 
+// On its own track, so that the legs go on kicking. It holds "rope_rescue/props/suitcase_held".
+constexpr std::string_view kCarryMove = "mode7_carry";
+constexpr int kCarryTrack = 1;
+const Vec2 kLuggageBeside{-0.4f,
+                          -0.42f};  // At the front of the deck; those who arrive later stand to the right.
+
 constexpr float kEffectScale = 0.62f;  // The effects are made for a larger figure.
 const Vec2 kChest{0, 0.5f};
 const Vec2 kDiamondSpot{0, 0.3f};
@@ -103,6 +109,29 @@ void SetAnimationPlayer::SetAminStartSwing() {
   footing->ScaleTo(1, kStepSeconds);
   shadow->SetActive(false);
   SetAnimation(Utils::GetRandom(CharacterState::Idle), false);
+  PickUpLuggage();
+}
+
+void SetAnimationPlayer::PickUpLuggage() {
+  if (!luggage || isCarrying) return;
+  isCarrying = true;
+  luggage->SetActive(false);
+  skeletonAnimation->Play(kCarryMove, {.loop = true, .track = kCarryTrack});
+}
+
+// At its own size, whatever size the crowd on the dock is drawn, and just behind its owner, in front of the
+// post.
+void SetAnimationPlayer::SetDownLuggage() {
+  if (!std::exchange(isCarrying, false)) return;
+  skeletonAnimation->ClearTrack(kCarryTrack);
+  luggage->SetParent(footing, Node::Keep::LocalPlace);
+  luggage->SetLocalPosition(kLuggageBeside);
+  luggage->SetScale(1 / crowdScale);
+  for (const Ref<Renderer>& renderer : luggage->GetAllBelow<Renderer>()) {
+    renderer->sortingLayer = skeletonAnimation->sortingLayer;
+    renderer->sortingOrder = skeletonAnimation->sortingOrder - 1;
+  }
+  luggage->SetActive(true);
 }
 
 TrackEntry SetAnimationPlayer::AttackZombie() {
@@ -112,6 +141,7 @@ TrackEntry SetAnimationPlayer::AttackZombie() {
 
 bool SetAnimationPlayer::KnockOut() {
   if (std::exchange(hadDie, true)) return false;
+  if (luggage && !isCarrying) luggage->SetActive(false);  // Not to be left behind on the dock.
   --LevelRopeManager::Instance().peopleSpaw;
   if (const Ref<RopeRider> rider = node->Get<RopeRider>()) rider->Dismount();
   EffectManager::CreateBloodEffect(skeletonAnimation->node->Position() + kChest, skinID, kEffectScale);
@@ -181,6 +211,7 @@ void SetAnimationPlayer::Completed_Anim() {
 }
 
 void SetAnimationPlayer::SetPosPlayerSwing(bool swinging) {
+  if (!swinging && (humanState == HumanState::Idle || humanState == HumanState::Win)) SetDownLuggage();
   shadow->SetActive(!swinging);
   if (halo) halo->SetActive(swinging);
   RopeRider::SetHanging(*skeletonAnimation->node, swinging);

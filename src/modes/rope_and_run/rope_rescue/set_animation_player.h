@@ -39,6 +39,10 @@ class SetAnimationPlayer final : public Component {
   // Bursts into paint and leaves the crowd. False, with nothing done, if it had already.
   bool KnockOut();
 
+  // Something it has brought along, standing by it on the start dock. It is carried across in the front hand
+  // and set down beside it where it arrives, and goes wherever it goes.
+  void TakeAlong(Ref<Node> bag) { luggage = bag; }
+
  private:
   void OnStart() override;
   // When time runs out, wherever it is.
@@ -51,12 +55,16 @@ class SetAnimationPlayer final : public Component {
   void SetPosPlayerSwing(bool swinging);
   void StepTo(Vec2 place);
   void PayDiamond();
+  void PickUpLuggage();
+  void SetDownLuggage();
 
   Ref<Skeleton> skeletonAnimation;
   Ref<Node> shadow;
-  Ref<Node> halo;                 // A pale glow behind it while it hangs, to part it from the canyon.
-  Ref<Node> footing;              // Holds both, and moves up and down the deck.
-  Ref<Node> objDiamond;           // Carried, and paid on arrival.
+  Ref<Node> halo;        // A pale glow behind it while it hangs, to part it from the canyon.
+  Ref<Node> footing;     // Holds both, and moves up and down the deck.
+  Ref<Node> objDiamond;  // Carried, and paid on arrival.
+  Ref<Node> luggage;
+  bool isCarrying = false;
   std::vector<std::string> gear;  // Skins worn over its own.
   std::string nameSkin;
   bool p2 = false;  // Placed by the level, so it dresses itself.
