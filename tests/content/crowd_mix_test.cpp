@@ -153,33 +153,58 @@ TEST_F(CrowdMixTest, WhatHappensInTheModesThatKeepTheThemeStandsAboveIt) {
   }
 }
 
-// A boss's two-handed attack is one sound, started with the move: its blow has to fall when the slam lands,
-// and not while the boss is still rearing up.
-using BossBlowTest = WorldTest;
+// An attack's sound is started with its move, so the blow in it has to fall when the move's blow lands: the
+// move's first event or hitbox. Some clips serve moves that land at different times, and are heard within
+// what is given here.
+using BlowTest = WorldTest;
 
-TEST_F(BossBlowTest, TheTwoHandedBlowIsHeardWhenTheSlamLands) {
+TEST_F(BlowTest, EachBlowIsHeardWhenItLands) {
   constexpr std::string_view kFolder = "rigs/";
-  int bosses = 0;
+  std::vector<std::string> bosses;
   for (const std::string& path : Assets().List("rigs/zombies")) {
-    Rig& rig = Rig::Named(path.substr(kFolder.size(), path.rfind('.') - kFolder.size()));
-    if (!rig.HasMove("attack2")) continue;
-    const std::vector<Cue>& cues = rig.FindMove("attack2")->cues;
-    const auto slam =
-        std::ranges::find_if(cues, [](const Cue& cue) { return cue.kind == Cue::Kind::SwitchOn; });
-    ASSERT_NE(slam, cues.end()) << rig.name;
-    ++bosses;
+    std::string name = path.substr(kFolder.size(), path.rfind('.') - kFolder.size());
+    if (Rig::Named(name).HasMove("attack2")) bosses.push_back(std::move(name));
+  }
+  ASSERT_GE(bosses.size(), 5);
 
-    for (const AudioClip& clip : FindClips("ZombieAttackTwoHand")) {
+  struct Blow {
+    const char* clip;
+    std::vector<std::string> rigs;
+    std::vector<const char*> moves;
+    float within;  // seconds
+  };
+  const Blow blows[] = {
+      // A zombie's swipe.
+      {"ZombieAttackOneHand", {"zombies/rag_doll"}, {"attack1"}, 0.05f},
+      // The same sound: a boss's swipe lands later, and is heard a little early.
+      {"ZombieAttackOneHand", bosses, {"attack1"}, 0.25f},
+      // A boss's slam, and not while it still rears up.
+      {"ZombieAttackTwoHand", bosses, {"attack2"}, 0.1f},
+  };
+  for (const Blow& blow : blows) {
+    for (const AudioClip& clip : FindClips(blow.clip)) {
+      // The middle of its loudest 50 ms.
       const std::vector<std::int16_t> samples = ReadClip(clip);
       const size_t window = kSampleRate / 20;
       ASSERT_GT(samples.size(), window) << clip.file;
       size_t loudest = 0;
       for (size_t from = 0; from + window <= samples.size(); from += window / 10)
         if (Decibels(samples, from, window) > Decibels(samples, loudest, window)) loudest = from;
-      EXPECT_NEAR(float(loudest) / kSampleRate, slam->time, 0.1f) << clip.file << " against " << rig.name;
+      const float heard = float(loudest + window / 2) / kSampleRate;
+
+      for (const std::string& name : blow.rigs) {
+        Rig& rig = Rig::Named(name);
+        for (const char* move : blow.moves) {
+          ASSERT_TRUE(rig.HasMove(move)) << name << ":" << move;
+          const std::vector<Cue>& cues = rig.FindMove(move)->cues;
+          const auto lands =
+              std::ranges::find_if(cues, [](const Cue& cue) { return cue.kind != Cue::Kind::SwitchOff; });
+          ASSERT_NE(lands, cues.end()) << name << ":" << move;
+          EXPECT_NEAR(heard, lands->time, blow.within) << clip.file << " against " << name << ":" << move;
+        }
+      }
     }
   }
-  EXPECT_GE(bosses, 5);
 }
 
 }  // namespace
