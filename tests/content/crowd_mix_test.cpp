@@ -174,7 +174,7 @@ TEST_F(BlowTest, EachBlowIsHeardWhenItLands) {
     float within;  // seconds
   };
   const Blow blows[] = {
-      // A zombie's swipe.
+      // A zombie's swipe, and a rag doll's in Rope Rescue.
       {"ZombieAttackOneHand", {"zombies/rag_doll"}, {"attack1"}, 0.05f},
       // The same sound: a boss's swipe lands later, and is heard a little early.
       {"ZombieAttackOneHand", bosses, {"attack1"}, 0.25f},

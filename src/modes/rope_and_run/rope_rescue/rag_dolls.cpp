@@ -17,9 +17,10 @@ constexpr float kGloatPunch = 0.6f;
 
 void DressAnyhow(Skeleton& doll) { doll.SetSkins({std::to_string(Random().Range(1, kLooks + 1))}); }
 
+// The swipe of a zombie, with its sound: the slam of a boss would fall between its strokes.
 void Attack(Skeleton& doll) {
   doll.Play(CharacterState::ZombieAttack.front(), {.loop = true});
-  Shot("ZombieAttackTwoHand");
+  Shot("ZombieAttackOneHand");
 }
 
 void Pop(const Skeleton& doll) {
