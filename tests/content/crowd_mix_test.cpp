@@ -180,6 +180,9 @@ TEST_F(BlowTest, EachBlowIsHeardWhenItLands) {
       {"ZombieAttackOneHand", bosses, {"attack1"}, 0.25f},
       // A boss's slam, and not while it still rears up.
       {"ZombieAttackTwoHand", bosses, {"attack2"}, 0.1f},
+      // A sword in Battle, and a rescuer's on the rope.
+      {"SwordWhoosh", {"hero"}, {"battle_attack1", "battle_attack2", "battle_attack3"}, 0.05f},
+      {"SwordWhoosh", {"humanoid"}, {"mode7_slash"}, 0.05f},
   };
   for (const Blow& blow : blows) {
     for (const AudioClip& clip : FindClips(blow.clip)) {
