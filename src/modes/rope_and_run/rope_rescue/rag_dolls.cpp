@@ -19,7 +19,7 @@ void DressAnyhow(Skeleton& doll) { doll.SetSkins({std::to_string(Random().Range(
 
 void Attack(Skeleton& doll) {
   doll.Play(CharacterState::ZombieAttack.front(), {.loop = true});
-  Shot("ZombieAttackTwoHand");
+  Shot("ZombieAttackOneHand");  // As its attack is heard in the Zombie mode.
 }
 
 void Pop(const Skeleton& doll) {
