@@ -59,7 +59,8 @@ TEST_F(RedGreenLight, ARunnerStillSlidingWhenTheScanComesOnIsShot) {
 TEST_F(RedGreenLight, EveryNumberIsDrawnTwoAboveItsRunner) {
   LineUp();
   const auto order = [](Node& runner, std::string_view part) {
-    return runner.Find(part)->Get<Renderer>()->sortingOrder - runner.Find("MainSkeleton")->Get<Skeleton>()->sortingOrder;
+    return runner.Find(part)->Get<Renderer>()->sortingOrder -
+           runner.Find("MainSkeleton")->Get<Skeleton>()->sortingOrder;
   };
   Node& player = *Player().node;
   EXPECT_EQ(order(player, "name/txtname"), 2);
