@@ -178,7 +178,6 @@ std::span<const Piece> Skeleton::Pieces() {
   return body->pieces;
 }
 
-// A figure that fades does so as one picture, or its limbs would show through each other.
 // Each piece's shape, grown about its middle by the rim's width on every side: one picture a piece, where
 // shifting the whole shape round the compass would take eight. What is see-through, such as a smear of speed,
 // stays out of the shape.
@@ -197,6 +196,7 @@ void Skeleton::DrawOutline(Painter& painter, const Transform& place) {
   }
 }
 
+// A figure that fades does so as one picture, or its limbs would show through each other.
 void Skeleton::Draw(Painter& painter) {
   const Color tint = Faded(color);
   if (tint.a <= 0) return;

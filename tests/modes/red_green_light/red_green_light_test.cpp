@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "core/flow/global_ui_info.h"
+#include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/survey.h"
 #include "modes/playground/red_green_light/red_green_light_mode_manager.h"
@@ -51,6 +52,25 @@ TEST_F(RedGreenLight, ARunnerStillSlidingWhenTheScanComesOnIsShot) {
     driver->Step(2);
     EXPECT_EQ(Player().IsDead(), shot) << letGoBefore;
   }
+}
+
+// Each number is drawn two above its runner's figure, and the player's marker one above, as for every runner:
+// the crowd's numbers keep off the player's by giving way, not by being drawn under it.
+TEST_F(RedGreenLight, EveryNumberIsDrawnTwoAboveItsRunner) {
+  LineUp();
+  const auto order = [](Node& runner, std::string_view part) {
+    return runner.Find(part)->Get<Renderer>()->sortingOrder -
+           runner.Find("MainSkeleton")->Get<Skeleton>()->sortingOrder;
+  };
+  Node& player = *Player().node;
+  EXPECT_EQ(order(player, "name/txtname"), 2);
+  EXPECT_EQ(order(player, "name/Marker"), 1);
+  int bots = 0;
+  for (const Ref<Node>& bot : player.Find("../Bots")->Children()) {
+    EXPECT_EQ(order(*bot, "name/txtname"), 2) << bot->name;
+    ++bots;
+  }
+  EXPECT_GT(bots, 10);
 }
 
 // Whichever foot is lower is on the ground, unless both are in the air, and it should stay where it is put
