@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -112,6 +113,18 @@ long PeakMegabytes() {
   return usage.ru_maxrss / 1024;
 }
 
+// One line a frame, for a closer look: BENCH_FRAMES=FILE.
+void WriteFrames(const Frames& frames, const std::string& file) {
+  std::ofstream out(file);
+  out << "frame\tstart\town\tcpu\twhole\traw\tfaults\twaits\tpreempted\tsteal\tbatches\tsounds\n";
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const FrameCost& f = frames[i];
+    out << fmt::format("{}\t{:.6f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\t{}\t{:.0f}\t{}\t{}\n", i, f.start,
+                       f.own, f.ownCpu, f.whole, f.raw, f.faults, f.waits, f.preempted, f.steal, f.batches,
+                       f.sounds);
+  }
+}
+
 void Report(const Frames& frames) {
   const auto median = [&](auto value) { return Quantile(frames, value, 0.5); };
   const auto most = [&](auto value) { return Quantile(frames, value, 1); };
@@ -122,20 +135,30 @@ void Report(const Frames& frames) {
   fmt::print("frames    {}\n", frames.size());
   fmt::print("raw       {:.2f} ms\n", raw);
   fmt::print("whole     {:.2f} ms, {:.3f} of raw\n", whole, whole / raw);
-  fmt::print("own work  {:.2f} ms, {:.3f} of raw; at worst {:.1f} ms\n", own, own / raw,
-             most(&FrameCost::own));
+  fmt::print("own work  {:.2f} ms, {:.3f} of raw; at worst {:.1f} ms, and {:.1f} ms on a core\n", own,
+             own / raw, most(&FrameCost::own), most(&FrameCost::ownCpu));
   fmt::print("99.9%     within {:.2f} medians; by the quicker drawing {:.2f}; raw alone {:.2f}\n",
              tail(&FrameCost::whole), tail(&FrameCost::calm), tail(&FrameCost::raw));
   fmt::print("batches   {} at most\n", most(&FrameCost::batches));
   fmt::print("overdraw  {:.1f} windows; at most {:.1f}\n", median(&FrameCost::overdraw),
              most(&FrameCost::overdraw));
   fmt::print("memory    {} MB at most\n", PeakMegabytes());
+  long faults = 0;
+  double steal = 0;
+  for (const FrameCost& frame : frames) faults += frame.faults, steal += frame.steal;
+  fmt::print("faults    {:.1f} a frame in own work; at most {}\n", double(faults) / double(frames.size()),
+             most(&FrameCost::faults));
+  fmt::print("stolen    {:.0f} ms of the machine's cores by its host, over all frames\n", steal);
   for (size_t i = 0; i < frames.size(); ++i) {
     const FrameCost& frame = frames[i];
-    if (frame.calm <= kSlowFrame * whole) continue;
-    fmt::print("slow      frame {}: {:.1f} ms, {:.1f} of it own work, {:.1f} windows\n", i, frame.calm,
-               frame.own, frame.overdraw);
+    if (frame.calm <= kSlowFrame * whole && frame.own <= kSlowFrame * own) continue;
+    fmt::print(
+        "slow      frame {}: {:.1f} ms, {:.1f} of it own work ({:.1f} on a core, {} faults, {} waits, {} "
+        "preempted), {:.1f} windows, {:.0f} ms stolen{}{}\n",
+        i, frame.calm, frame.own, frame.ownCpu, frame.faults, frame.waits, frame.preempted, frame.overdraw,
+        frame.steal, frame.sounds.empty() ? "" : "; sounds ", frame.sounds);
   }
+  if (const char* file = std::getenv("BENCH_FRAMES")) WriteFrames(frames, file);
 }
 
 // Gives the median of the game's own work.

@@ -61,15 +61,14 @@ void KeepBends(std::span<const Vec2> stretch, float tolerance, std::vector<Vec2>
 }
 
 // Software OpenGL pays for every triangle, however small, and a traced curve has far more points than show.
-std::vector<Vec2> Thinned(std::span<const Vec2> points, float tolerance) {
-  std::vector<Vec2> kept{points.front()};
+void Thin(std::span<const Vec2> points, float tolerance, std::vector<Vec2>& kept) {
+  kept.assign(1, points.front());
   KeepBends(points, tolerance, kept);
-  return kept;
 }
 
-std::vector<Rib> RibsAlong(const std::vector<Vec2>& points, bool roundCaps) {
+void LayRibs(const std::vector<Vec2>& points, bool roundCaps, std::vector<Rib>& ribs) {
   const float capAngle = roundCaps ? 90 : 0;
-  std::vector<Rib> ribs;
+  ribs.clear();
   Vec2 at = points.front();
   Vec2 heading;
   float distance = 0;
@@ -86,22 +85,27 @@ std::vector<Rib> RibsAlong(const std::vector<Vec2>& points, bool roundCaps) {
     heading = onward;
   }
   if (!ribs.empty()) AddCap(ribs, at, heading, distance, 0, capAngle);
-  return ribs;
 }
 
 // Triangles from rib to rib, with a strip one pixel wide on each side that fades out.
 class Ribbon {
  public:
-  Ribbon(float width, float pixel) : inner(std::max(width - pixel, 0.f) / 2), outer(inner + pixel) {}
+  Ribbon(float width, float pixel, std::vector<MeshPoint>& points, std::vector<int>& triangles)
+      : points(points), triangles(triangles), inner(std::max(width - pixel, 0.f) / 2), outer(inner + pixel) {
+    points.clear();
+    triangles.clear();
+  }
 
   void Add(const Rib& rib, float u, bool joined) {
     const int first = int(points.size());
-    points.insert(points.end(), {{rib.centre + rib.left * outer, {u, 1}, palette::kClear},
-                                 {rib.centre + rib.left * inner, {u, 1}},
-                                 {rib.centre + rib.right * inner, {u, 0}},
-                                 {rib.centre + rib.right * outer, {u, 0}, palette::kClear}});
-    for (int i = first; joined && i < first + 3; ++i)
-      triangles.insert(triangles.end(), {i - 4, i - 3, i + 1, i - 4, i + 1, i});
+    points.push_back({rib.centre + rib.left * outer, {u, 1}, palette::kClear});
+    points.push_back({rib.centre + rib.left * inner, {u, 1}});
+    points.push_back({rib.centre + rib.right * inner, {u, 0}});
+    points.push_back({rib.centre + rib.right * outer, {u, 0}, palette::kClear});
+    if (!joined) return;
+    for (int i = first; i < first + 3; ++i) {
+      for (const int corner : {i - 4, i - 3, i + 1, i - 4, i + 1, i}) triangles.push_back(corner);
+    }
   }
 
   void AddPlain(const std::vector<Rib>& ribs) {
@@ -126,13 +130,27 @@ class Ribbon {
     }
   }
 
-  std::vector<MeshPoint> points;
-  std::vector<int> triangles;
+  std::vector<MeshPoint>& points;
+  std::vector<int>& triangles;
 
  private:
   float inner;
   float outer;
 };
+
+// Kept from line to line and from frame to frame: a long line's ribbon runs to a hundred kilobytes and more,
+// which grown afresh for every line, every frame, took a good share of the frame.
+struct Scratch {
+  std::vector<Vec2> kept;
+  std::vector<Rib> ribs;
+  std::vector<MeshPoint> points;
+  std::vector<int> triangles;
+};
+
+Scratch& Kept() {
+  static Scratch scratch;  // Lines are drawn on one thread only.
+  return scratch;
+}
 
 }  // namespace
 
@@ -162,16 +180,19 @@ Rect LineRenderer::Bounds() const {
 void LineRenderer::Draw(Painter& painter) {
   const float pixelsPerUnit = Length((painter.View() * Place()).y);
   if (points.empty() || width <= 0 || pixelsPerUnit <= 0) return;
-  const std::vector<Rib> ribs = RibsAlong(Thinned(points, kUnseenBend / pixelsPerUnit), roundCaps);
+  Scratch& scratch = Kept();
+  Thin(points, kUnseenBend / pixelsPerUnit, scratch.kept);
+  LayRibs(scratch.kept, roundCaps, scratch.ribs);
+  const std::vector<Rib>& ribs = scratch.ribs;
   if (ribs.empty()) return;
 
   if (outline > 0) {
-    Ribbon ink(width + 2 * outline, 1 / pixelsPerUnit);
+    Ribbon ink(width + 2 * outline, 1 / pixelsPerUnit, scratch.points, scratch.triangles);
     ink.AddPlain(ribs);
     painter.DrawMesh({}, ink.points, ink.triangles, Place(),
                      {Faded(outlineColor * Color().WithAlpha(color.a))});
   }
-  Ribbon body(width, 1 / pixelsPerUnit);
+  Ribbon body(width, 1 / pixelsPerUnit, scratch.points, scratch.triangles);
   if (sprite) {
     body.AddRepeating(ribs, width * textureScale * sprite.Frame().Width() / sprite.Frame().Height(),
                       textureOffset);
