@@ -116,12 +116,12 @@ long PeakMegabytes() {
 // One line a frame, for a closer look: BENCH_FRAMES=FILE.
 void WriteFrames(const Frames& frames, const std::string& file) {
   std::ofstream out(file);
-  out << "frame\tstart\town\tcpu\twhole\traw\tfaults\twaits\tpreempted\tsteal\tbatches\tsounds\n";
+  out << "frame\tstart\town\tcpu\twhole\traw\tfaults\twaits\tpreempted\tsteal\tbatches\toverdraw\tsounds\n";
   for (size_t i = 0; i < frames.size(); ++i) {
     const FrameCost& f = frames[i];
-    out << fmt::format("{}\t{:.6f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\t{}\t{:.0f}\t{}\t{}\n", i, f.start,
-                       f.own, f.ownCpu, f.whole, f.raw, f.faults, f.waits, f.preempted, f.steal, f.batches,
-                       f.sounds);
+    out << fmt::format("{}\t{:.6f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\t{}\t{:.0f}\t{}\t{:.2f}\t{}\n", i,
+                       f.start, f.own, f.ownCpu, f.whole, f.raw, f.faults, f.waits, f.preempted, f.steal,
+                       f.batches, f.overdraw, f.sounds);
   }
 }
 
