@@ -176,6 +176,7 @@ TEST_F(BlowTest, EachBlowIsHeardWhenItLands) {
     std::vector<std::string> moves;
     float within;  // seconds
     bool heldBack = false;
+    bool series = false;  // Of blows, whose first is heard where the clip first comes near its loudest.
   };
   // A bare fist in Battle, whose whoosh is also a marble's throw.
   const auto fist = [](std::string hero, const std::string& moves) {
@@ -199,6 +200,10 @@ TEST_F(BlowTest, EachBlowIsHeardWhenItLands) {
       fist("hoot", "batman_battle_attack"),
       fist("mochi", "battle_attack"),
       fist("zip", "theflash_battle_attack"),
+      // Heroes' powers in Battle, which start their sounds with their moves.
+      {"LuffyGatling", {"heroes/taffy"}, {"luffy_battle_puch"}, 0.03f, false, true},
+      {"Kameha", {"heroes/breeze"}, {"goku_battle_kamekameha"}, 0.06f},
+      {"CaptainThrowShield", {"heroes/bastion"}, {"mode6_skill"}, 0.06f, false, true},
   };
   for (const Blow& blow : blows) {
     for (const AudioClip& clip : FindClips(blow.clip)) {
@@ -211,6 +216,9 @@ TEST_F(BlowTest, EachBlowIsHeardWhenItLands) {
         if (Decibels(samples, from, window) > Decibels(samples, loudest, window)) loudest = from;
       const float peak = float(loudest + window / 2) / kSampleRate;
       EXPECT_NEAR(clip.loudest, peak, 0.006f) << clip.file;
+      size_t first = 0;
+      while (Decibels(samples, first, window) < Decibels(samples, loudest, window) - 6) first += window / 10;
+      const float struck = blow.series ? float(first + window / 2) / kSampleRate : peak;
 
       for (const std::string& name : blow.rigs) {
         Rig& rig = Rig::Named(name);
@@ -220,7 +228,7 @@ TEST_F(BlowTest, EachBlowIsHeardWhenItLands) {
           const auto lands =
               std::ranges::find_if(cues, [](const Cue& cue) { return cue.kind != Cue::Kind::SwitchOff; });
           ASSERT_NE(lands, cues.end()) << name << ":" << move;
-          const float heard = blow.heldBack ? std::max(peak, lands->time) : peak;
+          const float heard = blow.heldBack ? std::max(struck, lands->time) : struck;
           EXPECT_NEAR(heard, lands->time, blow.within) << clip.file << " against " << name << ":" << move;
         }
       }
