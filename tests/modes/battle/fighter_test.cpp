@@ -191,6 +191,24 @@ TEST_F(Battle, ATumbleDodgesAndCannotBeRepeatedUntilItHasRecharged) {
   EXPECT_EQ(TimesHeard("Dash"), 2);
 }
 
+// These powers' sounds are started with their moves and strike late in them, so a hero felled while winding
+// one up must not be heard striking.
+TEST_F(Battle, AHeroFelledWhileWindingUpAPowerIsNotHeardUsingIt) {
+  for (const auto& [hero, sound] : {std::pair{0, "LuffyGatling"}, {5, "Kameha"}, {9, "CaptainThrowShield"}}) {
+    SCOPED_TRACE(sound);
+    StartAgainstDummies(hero);
+    auto* speakers = new TimedSpeakers;  // The mixer owns it.
+    Audio().SetDevice(std::unique_ptr<platform::SoundDevice>(speakers));
+    driver->Tap("heroSkillButton");
+    driver->Step(0.2f);
+    const std::vector<TimedSpeakers::Start> heard = speakers->StartedSince(0, sound);
+    ASSERT_EQ(heard.size(), 1u);
+    Player().CheckDead();
+    driver->Step(0.05f);
+    EXPECT_FALSE(speakers->voices.contains(heard[0].voice));
+  }
+}
+
 TEST_F(Battle, TheSwordComesBackAfterABoosterEvenIfThatWasCutShort) {
   for (const bool dies : {false, true}) {
     StartAgainstDummies(kBobbin, Katana);
