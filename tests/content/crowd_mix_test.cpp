@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -153,9 +154,11 @@ TEST_F(CrowdMixTest, WhatHappensInTheModesThatKeepTheThemeStandsAboveIt) {
   }
 }
 
-// An attack's sound is started with its move, so the blow in it has to fall when the move's blow lands: the
-// move's first event or hitbox. Some clips serve moves that land at different times, and are heard within
-// what is given here.
+// An attack's blow is heard where its sound is loudest, and has to fall when the move's blow lands: the
+// move's first event or hitbox. Most attacks start their sound with the move, and some clips serve moves that
+// land at different times, heard within what is given here. Others hold it back until it is loudest on the
+// blow, which only a clip that is loudest before the blow allows. The bake tells the game where each clip is
+// loudest.
 using BlowTest = WorldTest;
 
 TEST_F(BlowTest, EachBlowIsHeardWhenItLands) {
@@ -170,19 +173,37 @@ TEST_F(BlowTest, EachBlowIsHeardWhenItLands) {
   struct Blow {
     const char* clip;
     std::vector<std::string> rigs;
-    std::vector<const char*> moves;
+    std::vector<std::string> moves;
     float within;  // seconds
+    bool heldBack = false;
+    bool series = false;  // Of blows, whose first is heard where the clip first comes near its loudest.
+  };
+  // A bare fist in Battle, whose whoosh is also a marble's throw.
+  const auto fist = [](std::string hero, const std::string& moves) {
+    return Blow{"WhooshHand", {"heroes/" + hero}, {moves + "1", moves + "2", moves + "3"}, 0.02f, true};
   };
   const Blow blows[] = {
       // A zombie's swipe, and a rag doll's in Rope Rescue.
       {"ZombieAttackOneHand", {"zombies/rag_doll"}, {"attack1"}, 0.05f},
-      // The same sound: a boss's swipe lands later, and is heard a little early.
-      {"ZombieAttackOneHand", bosses, {"attack1"}, 0.25f},
+      // The same sound: a boss's swipe lands later, and it holds the sound back.
+      {"ZombieAttackOneHand", bosses, {"attack1"}, 0.02f, true},
       // A boss's slam, and not while it still rears up.
-      {"ZombieAttackTwoHand", bosses, {"attack2"}, 0.1f},
+      {"ZombieAttackTwoHand", bosses, {"attack2"}, 0.1f, true},
       // A sword in Battle, and a rescuer's on the rope.
       {"SwordWhoosh", {"hero"}, {"battle_attack1", "battle_attack2", "battle_attack3"}, 0.05f},
       {"SwordWhoosh", {"humanoid"}, {"mode7_slash"}, 0.05f},
+      fist("taffy", "luffy_battle_attack"),
+      fist("rivet", "Ironman_battle_attack"),
+      fist("boulder", "hulk_battle_attack"),
+      fist("breeze", "goku_battle_attack"),
+      fist("volta", "goku_battle_attack"),
+      fist("hoot", "batman_battle_attack"),
+      fist("mochi", "battle_attack"),
+      fist("zip", "theflash_battle_attack"),
+      // Heroes' powers in Battle, which start their sounds with their moves.
+      {"LuffyGatling", {"heroes/taffy"}, {"luffy_battle_puch"}, 0.03f, false, true},
+      {"Kameha", {"heroes/breeze"}, {"goku_battle_kamekameha"}, 0.06f},
+      {"CaptainThrowShield", {"heroes/bastion"}, {"mode6_skill"}, 0.06f, false, true},
   };
   for (const Blow& blow : blows) {
     for (const AudioClip& clip : FindClips(blow.clip)) {
@@ -193,16 +214,21 @@ TEST_F(BlowTest, EachBlowIsHeardWhenItLands) {
       size_t loudest = 0;
       for (size_t from = 0; from + window <= samples.size(); from += window / 10)
         if (Decibels(samples, from, window) > Decibels(samples, loudest, window)) loudest = from;
-      const float heard = float(loudest + window / 2) / kSampleRate;
+      const float peak = float(loudest + window / 2) / kSampleRate;
+      EXPECT_NEAR(clip.loudest, peak, 0.006f) << clip.file;
+      size_t first = 0;
+      while (Decibels(samples, first, window) < Decibels(samples, loudest, window) - 6) first += window / 10;
+      const float struck = blow.series ? float(first + window / 2) / kSampleRate : peak;
 
       for (const std::string& name : blow.rigs) {
         Rig& rig = Rig::Named(name);
-        for (const char* move : blow.moves) {
+        for (const std::string& move : blow.moves) {
           ASSERT_TRUE(rig.HasMove(move)) << name << ":" << move;
           const std::vector<Cue>& cues = rig.FindMove(move)->cues;
           const auto lands =
               std::ranges::find_if(cues, [](const Cue& cue) { return cue.kind != Cue::Kind::SwitchOff; });
           ASSERT_NE(lands, cues.end()) << name << ":" << move;
+          const float heard = blow.heldBack ? std::max(struck, lands->time) : struck;
           EXPECT_NEAR(heard, lands->time, blow.within) << clip.file << " against " << name << ":" << move;
         }
       }

@@ -1,7 +1,11 @@
 // A World with a few made-up sounds, and a sound device that only remembers its orders.
 #pragma once
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "support/world_test.h"
@@ -30,6 +34,39 @@ struct FakeSpeakers : platform::SoundDevice {
   std::vector<std::string> prepared;  // Files, in order.
   bool ready = true;
   bool paused = false;
+};
+
+// Speakers that also note when each clip reached them, by game time, so that a test can tell when the blow in
+// it was heard: `clip.loudest` after `at`.
+struct TimedSpeakers : FakeSpeakers {
+  struct Start {
+    platform::VoiceId voice;
+    AudioClip clip;
+    double at;
+  };
+
+  // A baked clip is SOUND.VARIANT.wav.
+  static std::string_view SoundOf(std::string_view file) {
+    file = file.substr(file.rfind('/') + 1);
+    file = file.substr(0, file.rfind('.'));
+    return file.substr(0, file.rfind('.'));
+  }
+
+  void Play(platform::VoiceId voice, const platform::Playback& playback) override {
+    FakeSpeakers::Play(voice, playback);
+    for (const AudioClip& clip : FindClips(SoundOf(playback.file)))
+      if (playback.file.ends_with(clip.file)) started.push_back({voice, clip, Time().Now()});
+  }
+
+  // Those of that sound that started after the first `skipped`.
+  std::vector<Start> StartedSince(size_t skipped, std::string_view sound) const {
+    std::vector<Start> found;
+    for (size_t at = skipped; at < started.size(); ++at)
+      if (started[at].clip.name == sound) found.push_back(started[at]);
+    return found;
+  }
+
+  std::vector<Start> started;
 };
 
 class SoundTest : public WorldTest, public Object {

@@ -53,6 +53,8 @@ class CharacterAnimationController final : public Component {
 
   // Seconds; 0 for a move that the skeleton lacks.
   float GetTimeDurationAnimation(std::string_view name) const;
+  // Seconds into the move at which its blow lands: its first event or hitbox. 0 if it has neither.
+  float GetTimeBlowAnimation(std::string_view name) const { return characterSkeleton->FirstCue(name); }
   void SetTimeScaleMain(float scale);
   void SetTimeScaleCurrentAnim(float scale);
 

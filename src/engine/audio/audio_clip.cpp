@@ -14,8 +14,9 @@ struct ClipLibrary {
     index = Assets().Load(kIndex);
     for (const auto& [name, sound] : index.Members()) {
       for (const Data& clip : sound["clips"].Items()) {
-        sounds[name].push_back(
-            {name, clip["file"].Text(), clip["seconds"].As<float>(), sound["music"].As<bool>()});
+        const Data loudest = clip["loudest"];
+        sounds[name].push_back({name, clip["file"].Text(), clip["seconds"].As<float>(),
+                                sound["music"].As<bool>(), loudest ? loudest.As<float>() : 0});
       }
     }
   }

@@ -14,6 +14,9 @@ struct AudioClip {
   std::string_view file;
   float length = 0;  // Seconds.
   bool isMusic = false;
+  // Seconds in to the middle of its loudest 50 ms: where the blow of a swing or a hit is heard, so that a
+  // sound started this much ahead of a blow lands with it.
+  float loudest = 0;
 
   explicit operator bool() const { return !file.empty(); }
 };

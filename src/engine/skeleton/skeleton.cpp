@@ -1,11 +1,14 @@
 #include "engine/skeleton/skeleton.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/base/guard.h"
 #include "engine/data/assets.h"
 #include "engine/render/painter.h"
 #include "engine/render/stage.h"
+#include "engine/skeleton/move.h"
 #include "engine/skeleton/posture.h"
 #include "engine/skeleton/tracks.h"
 
@@ -115,6 +118,14 @@ bool Skeleton::HasMove(std::string_view move) const { return rig && rig->HasMove
 float Skeleton::Duration(std::string_view move) const {
   const Move* found = FindMove(move);
   return found ? found->length : 0;
+}
+
+float Skeleton::FirstCue(std::string_view move) const {
+  const Move* found = FindMove(move);
+  if (!found) return 0;
+  const auto first =
+      std::ranges::find_if(found->cues, [](const Cue& cue) { return cue.kind != Cue::Kind::SwitchOff; });
+  return first == found->cues.end() ? 0 : first->time;
 }
 
 void Skeleton::OnAnimate() {

@@ -62,6 +62,9 @@ class Skeleton final : public Renderer {
   bool HasMove(std::string_view move) const;
   // Seconds; 0 for a move that it lacks.
   float Duration(std::string_view move) const;
+  // Seconds into the move of its first event or hitbox switched on, which is where a blow lands; 0 for a move
+  // with neither, or that it lacks.
+  float FirstCue(std::string_view move) const;
 
   // Moves time on by hand, as a frame does.
   void Advance(float seconds);

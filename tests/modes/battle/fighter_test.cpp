@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/text/world_text.h"
@@ -5,6 +7,7 @@
 #include "framework/pool/content_mgr.h"
 #include "modes/battle/battle_test.h"
 #include "modes/combat/battle/bean_item_battle_controller.h"
+#include "support/sound_test.h"
 
 namespace nine {
 namespace {
@@ -39,6 +42,38 @@ TEST_F(Battle, EveryHerosBlowLandsInEachRowAndNotBehind) {
       EXPECT_TRUE(bot.IsDead());
     }
     EXPECT_FALSE(behind.IsDead());
+  }
+}
+
+// A fist's whoosh is loudest soon after it starts, as it is started when a marble leaves the hand, so in
+// Battle it waits for the fist: it is heard loudest within a frame of each blow, of each hero who fights
+// bare-handed.
+TEST_F(Battle, EveryFistIsHeardAsItLands) {
+  constexpr double kWithin = 1.5 / 60;  // Seconds.
+  for (const int hero : {0, 3, 4, 5, 6, 7, 8, 10}) {
+    StartAgainstDummies(hero);
+    auto* speakers = new TimedSpeakers;  // The mixer owns it.
+    Audio().SetDevice(std::unique_ptr<platform::SoundDevice>(speakers));
+    const Node& figure = *Player().node->Find("MainSkeleton");
+    const auto blowLands = [&] {
+      return std::ranges::any_of(std::array{"HitDown", "HitSide", "HitUp"}, [&](const char* name) {
+        const Ref<Node> hitbox = figure.FindBelow(name);
+        return hitbox && hitbox->IsActiveInTree();
+      });
+    };
+    for (const Key row : {Key::Up, Key::Down, Key::Right}) {
+      SCOPED_TRACE(testing::Message() << "hero " << hero << ", key " << int(row));
+      driver->Send(KeyEvent{row, true});
+      driver->Step(0.05f);
+      const size_t skipped = speakers->started.size();
+      driver->Tap("attackButton");
+      driver->Send(KeyEvent{row, false});
+      ASSERT_TRUE(driver->StepUntil(blowLands, 1));
+      const std::vector<TimedSpeakers::Start> heard = speakers->StartedSince(skipped, "WhooshHand");
+      ASSERT_EQ(heard.size(), 1u);
+      EXPECT_NEAR(heard[0].at + heard[0].clip.loudest, Time().Now(), kWithin);
+      driver->Step(0.6f);
+    }
   }
 }
 
@@ -154,6 +189,24 @@ TEST_F(Battle, ATumbleDodgesAndCannotBeRepeatedUntilItHasRecharged) {
   driver->Press(Key::Q);
   driver->Frame();
   EXPECT_EQ(TimesHeard("Dash"), 2);
+}
+
+// These powers' sounds are started with their moves and strike late in them, so a hero felled while winding
+// one up must not be heard striking.
+TEST_F(Battle, AHeroFelledWhileWindingUpAPowerIsNotHeardUsingIt) {
+  for (const auto& [hero, sound] : {std::pair{0, "LuffyGatling"}, {5, "Kameha"}, {9, "CaptainThrowShield"}}) {
+    SCOPED_TRACE(sound);
+    StartAgainstDummies(hero);
+    auto* speakers = new TimedSpeakers;  // The mixer owns it.
+    Audio().SetDevice(std::unique_ptr<platform::SoundDevice>(speakers));
+    driver->Tap("heroSkillButton");
+    driver->Step(0.2f);
+    const std::vector<TimedSpeakers::Start> heard = speakers->StartedSince(0, sound);
+    ASSERT_EQ(heard.size(), 1u);
+    Player().CheckDead();
+    driver->Step(0.05f);
+    EXPECT_FALSE(speakers->voices.contains(heard[0].voice));
+  }
 }
 
 TEST_F(Battle, TheSwordComesBackAfterABoosterEvenIfThatWasCutShort) {

@@ -127,14 +127,20 @@ TEST_F(Marbles, TheLevelTableSetsThePairsTheClockAndHowFarTheBotRollsAndItsLastR
   EXPECT_NEAR(reach[2], reach[1], 0.01f);
 }
 
+// With one shot, heard as the guard fires it.
 TEST_F(Marbles, BothAreShotWhenTheThrowsRunOut) {
   Begin();
   Manager().TotalTurn = 5;
   PlayPair(-3, 0);
   PlayPair(0, -3);
   DropNext(0, 0);
+  int beforeTheShot = 0;
+  ASSERT_TRUE(driver->StepUntil(
+      [&] { return Manager().player->IsLose() || (beforeTheShot = TimesHeard("GunShot"), false); }, 5));
+  EXPECT_EQ(beforeTheShot, 0) << "heard while the guard raised the gun";
   driver->Until(kLoseScreen, 3);
   EXPECT_TRUE(Manager().bot->IsLose() && Manager().player->IsLose());
+  EXPECT_EQ(TimesHeard("GunShot"), 1);
 }
 
 TEST_F(Marbles, ATapWaitsForTheNextPressAndALongPressThrowsWhenLetGo) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 #include "engine/camera/camera.h"
 #include "engine/camera/view.h"
 #include "engine/text/world_text.h"
@@ -10,6 +14,7 @@
 #include "modes/combat/zombie/zombie_controller.h"
 #include "modes/combat/zombie/zombie_mode_manager.h"
 #include "modes/support/finished_mode.h"
+#include "support/sound_test.h"
 
 namespace nine {
 namespace {
@@ -367,6 +372,69 @@ TEST_F(ZombieTest, EveryEnemyFellsAGunnerWhoStandsAndMissesOneWhoRunsInTime) {
       for (const auto& hitbox : zombie->node->GetAllBelow<ZombieAttackCollider>())
         EXPECT_FALSE(hitbox->IsRunning());
     }
+  }
+}
+
+// A boss's swipe lands later than a zombie's, with the same sound, and its slam later still: each is heard
+// loudest within a frame of its blow. One that dies before its blow lands is not heard striking.
+TEST_F(ZombieTest, EachEnemysBlowIsHeardAsItLandsAndNeverFromTheDead) {
+  constexpr double kWithin = 1.5 / 60;  // Seconds.
+  const auto hitboxOut = [](const ZombieBase& zombie) {
+    return std::ranges::any_of(zombie.node->GetAllBelow<ZombieAttackCollider>(),
+                               [](const auto& hitbox) { return hitbox->IsRunning(); });
+  };
+  for (const char* enemy : {"zombie", "boss1", "boss2", "boss3", "boss4", "boss5"}) {
+    SCOPED_TRACE(enemy);
+    Stage();
+    auto* speakers = new TimedSpeakers;  // The mixer owns it.
+    Audio().SetDevice(std::unique_ptr<platform::SoundDevice>(speakers));
+    Leader().SetCanAim(false);  // So that it takes blow after blow.
+    const auto zombie =
+        InstantiateAt(std::string("zombie/") + enemy, kOpenGround - Vec2(4, 0)).Get<ZombieBase>();
+    const auto animation = zombie->node->Get<CharacterAnimationController>();
+    zombie->SetFollowPlayer(true);
+
+    // Waits for its next attack of that move, and gives how many sounds had started before it.
+    const auto nextAttack = [&](std::string_view move) -> std::optional<size_t> {
+      for (int attacks = 0; attacks < 20; ++attacks) {
+        driver->StepUntil([&] { return zombie->IsChasing(); }, 3);
+        const size_t skipped = speakers->started.size();
+        if (!driver->StepUntil([&] { return !zombie->IsChasing(); }, 3)) break;
+        if (animation->CurrentAnimationState() == move) return skipped;
+      }
+      ADD_FAILURE() << "no " << move;
+      return std::nullopt;
+    };
+    const auto attackSounds = [&](size_t skipped) {
+      std::vector<TimedSpeakers::Start> heard = speakers->StartedSince(skipped, "ZombieAttackOneHand");
+      std::ranges::copy(speakers->StartedSince(skipped, "ZombieAttackTwoHand"), std::back_inserter(heard));
+      return heard;
+    };
+
+    const bool slams = animation->characterSkeleton->HasMove("attack2");
+    for (const char* move : {"attack1", "attack2"}) {
+      if (!slams && move == std::string_view("attack2")) continue;
+      const std::optional<size_t> skipped = nextAttack(move);
+      if (!skipped) continue;
+      const double started = Time().Now();
+      ASSERT_TRUE(driver->StepUntil([&] { return hitboxOut(*zombie); }, 2)) << move;
+      const std::vector<TimedSpeakers::Start> heard = attackSounds(*skipped);
+      ASSERT_EQ(heard.size(), 1u) << move;
+      EXPECT_NEAR(heard[0].at + heard[0].clip.loudest, Time().Now(), kWithin)
+          << move << ", which lands " << Time().Now() - started << " s in";
+    }
+
+    // Killed while it rears up, its sound started and its blow still to come.
+    const char* move = slams ? "attack2" : "attack1";
+    const std::optional<size_t> skipped = nextAttack(move);
+    if (!skipped) continue;
+    driver->Step(slams ? 0.7f : 0.3f);
+    ASSERT_FALSE(hitboxOut(*zombie)) << move;
+    const std::vector<TimedSpeakers::Start> heard = attackSounds(*skipped);
+    ASSERT_EQ(heard.size(), 1u) << move;
+    Slay(*zombie);
+    driver->Step(0.05f);
+    EXPECT_FALSE(speakers->voices.contains(heard[0].voice)) << move;
   }
 }
 

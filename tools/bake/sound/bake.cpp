@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise this when a change to the baker makes the same recipe sound different.
-constexpr int kCacheVersion = 2;
+constexpr int kCacheVersion = 3;
 constexpr const char* kListing = "clips.json";
 
 std::vector<Recipe> ReadAllRecipes(const fs::path& folder) {
@@ -55,7 +55,9 @@ void RenderIntoCache(const Recipe& recipe, const fs::path& entry) {
   for (const Wave& wave : RenderSound(recipe, bench)) {
     const std::string file = fmt::format("{}.{}", listing.size() + 1, recipe.music ? "ogg" : "wav");
     Encode(wave, done / file, bench);
-    listing.push_back({{"file", file}, {"seconds", wave.Seconds()}});
+    nlohmann::json clip = {{"file", file}, {"seconds", wave.Seconds()}};
+    if (!recipe.music) clip["loudest"] = wave.LoudestAt();
+    listing.push_back(std::move(clip));
   }
   WriteFile(done / kListing, listing.dump());
 

@@ -8,6 +8,7 @@ namespace nine::bake {
 namespace {
 
 constexpr float kLoudnessWindow = 0.1f;  // seconds
+constexpr float kBlowWindow = 0.05f;     // seconds
 constexpr float kBassCutoff = 120;       // hertz
 constexpr float kSilence = -48;          // dB below the peak
 
@@ -45,6 +46,23 @@ float Wave::Loudness() const {
     most = std::max(most, energy);
   }
   return ToDecibels(std::sqrt(most / window.size()));
+}
+
+double Wave::LoudestAt() const {
+  const std::size_t window = std::min(FramesIn(kBlowWindow), Frames());
+  std::vector<double> energies(Frames());
+  for (std::size_t i = 0; i < samples.size(); ++i) energies[i / channels] += double(samples[i]) * samples[i];
+  double energy = 0;
+  double most = -1;
+  std::size_t loudestEnd = window;
+  for (std::size_t frame = 0; frame < Frames(); ++frame) {
+    energy += energies[frame] - (frame >= window ? energies[frame - window] : 0);
+    if (frame + 1 >= window && energy > most) {
+      most = energy;
+      loudestEnd = frame + 1;
+    }
+  }
+  return (static_cast<double>(loudestEnd) - window / 2.0) / kSampleRate;
 }
 
 void Wave::Amplify(float factor) {

@@ -20,6 +20,8 @@ struct Wave {
   float Peak() const;
   // The RMS of the loudest tenth of a second, in dB. Deep bass counts for little, as it does to the ear.
   float Loudness() const;
+  // Seconds to the middle of its loudest 50 ms: where the blow of a swing or a hit is heard.
+  double LoudestAt() const;
 
   void Amplify(float factor);
   void Add(const Wave& other, float atSeconds);

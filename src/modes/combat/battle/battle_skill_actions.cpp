@@ -296,10 +296,10 @@ Routine BattleSkillActions::CountdownHuggyBlack() {
 
 // --- Bastion and Zip
 
+// The leaf's whoosh is on his own voice, so that it dies with him.
 Routine BattleSkillActions::CaptainThrowShield() {
   Shot("VoiceCapThrowShield");
-  Shot("CaptainThrowShield");
-  return Play(State::CaptainShield6);
+  return Play(State::CaptainShield6, "CaptainThrowShield");
 }
 
 Routine BattleSkillActions::FlashUltimate() {

@@ -66,9 +66,18 @@ void HeroBattleController::Attack() {
   const float tilt = GetDirectionMove().y;
   const char* move = style.attacks[tilt >= kTiltToAim ? 2 : tilt <= -kTiltToAim ? 0 : 1];
   characterAnimationControl->SetAnimationWithLoopCount(move, false, 1, {this, &HeroBattleController::Idle});
-  const char* swing = style.hasSword ? "SwordWhoosh" : "WhooshHand";
-  style.swingsOnOwnSource ? characterAudioController->PlayClip(swing) : Shot(swing);
   After(characterAnimationControl->GetTimeDurationAnimation(move), [this] { WaitForAttackEnd(); });
+
+  // The swing is loudest where the blow lands. A fist's whoosh is loudest soon after it starts, as it is when
+  // a marble is thrown, so it waits for the fist; a sword's is made to be started with the stroke.
+  const char* swing = style.hasSword ? "SwordWhoosh" : "WhooshHand";
+  const float ahead = characterAnimationControl->GetTimeBlowAnimation(move) - FindClip(swing).loudest;
+  if (ahead <= 0) return Swing(swing);
+  After(ahead, [this, swing] { Swing(swing); });
+}
+
+void HeroBattleController::Swing(const char* sound) {
+  style.swingsOnOwnSource ? characterAudioController->PlayClip(sound) : Shot(sound);
 }
 
 void HeroBattleController::WaitForAttackEnd() {

@@ -30,6 +30,7 @@ class HeroBattleController : public CharacterBattle {
   void MoveVelocity() override;
   void CountdownSkill(ItemGameType type) override;
   void WaitForAttackEnd();
+  void Swing(const char* sound);
 
   const Style style;
 };

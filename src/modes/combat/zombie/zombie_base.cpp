@@ -45,6 +45,7 @@ void ZombieBase::Describe(Fields& fields) {
   fields.Required("feet", feet);
   fields.Required("canvasObject", canvasObject);
   fields.Required("fillHealthImage", fillHealthImage);
+  fields.Required("voice", voice);
   fields.Optional("health", health);
 }
 
@@ -95,22 +96,33 @@ void ZombieBase::CheckEnemyFollowPlayer() {
 
 void ZombieBase::SetFollowPlayer(bool follow) {
   if (isDead) return;
-  attack.Stop();
-  SetHitbox(false);
+  BreakOffAttack();
   aiPath->canMove = follow;
   if (!follow) return PlayIdle();
   characterAnimationControl->SetAnimation(ChooseRun(), true, aiPath->maxSpeed / breed.strideSpeed);
+}
+
+void ZombieBase::BreakOffAttack() {
+  attack.Stop();
+  SetHitbox(false);
+  if (!Time().Reached(blowLands)) voice->Stop();
 }
 
 void ZombieBase::PlayIdle() {
   characterAnimationControl->SetAnimation(Utils::GetRandom(CharacterState::Idle), true);
 }
 
+// A boss's swipe lands later than a zombie's, with the same sound, and a slam later still. Each is started so
+// that it is loudest when its own blow lands, on the zombie's own voice, so that it can be cut off.
 Routine ZombieBase::Attack() {
   aiPath->canMove = false;
   const std::string_view move = ChooseAttack();
-  Shot(move == "attack1" ? "ZombieAttackOneHand" : "ZombieAttackTwoHand");
+  const AudioClip blow = SoundClip(move == "attack1" ? "ZombieAttackOneHand" : "ZombieAttackTwoHand");
   characterAnimationControl->SetAnimationWithEvent(move, false, 1, {this, [this] { SetHitbox(true); }});
+  const float lands = characterAnimationControl->GetTimeBlowAnimation(move);
+  blowLands = Time().Now() + lands;
+  if (const float ahead = lands - blow.loudest; ahead > 0) co_await Seconds(ahead);
+  voice->PlayOneShot(blow);
   co_await characterAnimationControl->UntilDone();
   SetHitbox(false);
   PlayIdle();
@@ -152,9 +164,8 @@ void ZombieBase::UpdateDisplayHealth() {
 // --- Death
 
 void ZombieBase::Dead() {
+  BreakOffAttack();
   isDead = true;
-  attack.Stop();
-  SetHitbox(false);
   aiPath->SetEnabled(false);
   aiPath->body->Halt();
   myCollider->SetEnabled(false);

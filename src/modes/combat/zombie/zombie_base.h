@@ -5,6 +5,7 @@
 
 #include "core/characters/character_animation_controller.h"
 #include "core/effects/depth_sorting.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/path_follower.h"
 #include "modes/combat/common/area_effects.h"
 #include "modes/combat/common/combatant.h"
@@ -72,6 +73,8 @@ class ZombieBase : public Combatant {
   void CheckScaleWithFollow();
   void CheckEnemyFollowPlayer();
   Routine Attack();
+  // Its hitbox goes, and a blow still to come is not heard.
+  void BreakOffAttack();
   void PlayIdle();
   void UpdateDisplayHealth();
   void Dead();
@@ -85,11 +88,13 @@ class ZombieBase : public Combatant {
   Ref<Node> feet;              // What bumps into obstacles.
   Ref<Renderer> canvasObject;  // The health bar.
   Ref<Node> fillHealthImage;   // Full at scale 1.
+  Ref<AudioSource> voice;      // Its attacks, which die with it.
   int health = 3;
 
   int currentHealth = 0;
   bool isDead = false;
   double nextFlash = 0;
+  double blowLands = 0;  // Of the attack under way, in game time.
   Routine attack;
 };
 

@@ -117,9 +117,9 @@ void GameBiManager::ShowLose() {
   enemy->Shoot({this, fired});
 }
 
+// The guard's gun is heard as it fires.
 void GameBiManager::KillAll() {
   if (!Conclude(false)) return;
-  Shot("GunShot");
   ShootBoth();
 }
 
