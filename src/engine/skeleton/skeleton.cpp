@@ -54,6 +54,7 @@ void Skeleton::Describe(Fields& fields) {
   fields.Optional("color", color);
   fields.Optional("outline", outline);
   fields.Optional("outlineColor", outlineColor);
+  fields.Optional("outlineGrows", outlineGrows);
   fields.Optional("timeScale", timeScale);
   fields.Optional("timeBase", timeBase);
 }
@@ -189,11 +190,18 @@ std::span<const Piece> Skeleton::Pieces() {
   return body->pieces;
 }
 
+Vec2 Skeleton::RimWidth() {
+  if (!outlineGrows) return Vec2(outline);
+  const Transform root = BonePlace("root");
+  return outline * Vec2(Length(root.x), Length(root.y));
+}
+
 // Each piece's shape, grown about its middle by the rim's width on every side: one picture a piece, where
 // shifting the whole shape round the compass would take eight. What is see-through, such as a smear of speed,
 // stays out of the shape.
 void Skeleton::DrawOutline(Painter& painter, const Transform& place) {
   const Paint rim{.color = outlineColor, .silhouette = true};
+  const Vec2 width = RimWidth();
   for (const Piece& piece : Pieces()) {
     if (!piece.outlined || piece.color.a < 1) continue;
     const Transform drawn = place * piece.place;
@@ -201,7 +209,7 @@ void Skeleton::DrawOutline(Painter& painter, const Transform& place) {
     const Vec2 size = frame.Extent();
     const float unitsX = Length(drawn.x), unitsY = Length(drawn.y);  // World units to a pixel of the sprite.
     if (size.x <= 0 || size.y <= 0 || unitsX <= 0 || unitsY <= 0) continue;
-    const Vec2 grown{1 + 2 * outline / (unitsX * size.x), 1 + 2 * outline / (unitsY * size.y)};
+    const Vec2 grown{1 + 2 * width.x / (unitsX * size.x), 1 + 2 * width.y / (unitsY * size.y)};
     const Vec2 middle = frame.Centre();
     painter.Draw(piece.sprite, drawn * Transform::From(middle - grown * middle, 0, grown), rim);
   }

@@ -46,6 +46,10 @@ class Skeleton final : public Renderer {
   // figure of the same looks behind it. None at 0.
   float outline = 0;
   Color outlineColor = palette::kCream;
+  // The rim swells and shrinks with the figure's root, as a move that grows the figure scales it.
+  bool outlineGrows = false;
+  // How wide the rim is now, in units, across and up the figure.
+  Vec2 RimWidth();
 
   // --- Moves
 

@@ -1,8 +1,10 @@
 #include <ranges>
 
 #include "core/flow/global_ui_info.h"
+#include "engine/camera/view.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/survey.h"
 #include "modes/playground/red_green_light/red_green_light_mode_manager.h"
 #include "modes/support/finished_mode.h"
@@ -71,6 +73,39 @@ TEST_F(RedGreenLight, EveryNumberIsDrawnTwoAboveItsRunner) {
     ++bots;
   }
   EXPECT_GT(bots, 10);
+}
+
+// A figure that fades is put together off the window before the frame; its number must still be drawn over
+// it, where it always is, so that a player keeps track of who is who.
+TEST_F(RedGreenLight, AFadingRunnerKeepsItsNumberShown) {
+  LineUp();
+  Node& player = *Player().node;
+  std::vector<Node*> runners{&player};
+  for (const Ref<Node>& bot : player.Find("../Bots")->Children()) runners.push_back(bot.Get());
+  for (Node* runner : runners) runner->Find("MainSkeleton")->Get<Skeleton>()->color.a = 0.5f;
+
+  // How many pixels in the box of each number change when that number is taken away.
+  const auto drawnOf = [&](Node& runner) {
+    Node& number = *runner.Find("name/txtname");
+    const Rect box = number.Get<WorldText>()->Bounds();
+    const Vec2 corner = WorldToWindow({box.min.x, box.max.y}), far = WorldToWindow({box.max.x, box.min.y});
+    const platform::Image with = driver->Picture();
+    number.SetActive(false);
+    const platform::Image without = driver->Picture();
+    number.SetActive(true);
+    int changed = 0, all = 0;
+    for (int y = int(corner.y); y < int(far.y); ++y) {
+      for (int x = int(corner.x); x < int(far.x); ++x) {
+        if (x < 0 || y < 0 || x >= with.size.x || y >= with.size.y) continue;
+        const platform::Pixel a = with.At(x, y), b = without.At(x, y);
+        changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+        ++all;
+      }
+    }
+    return all > 0 ? float(changed) / float(all) : 0.f;
+  };
+  EXPECT_GT(drawnOf(player), 0.15f);
+  EXPECT_GT(drawnOf(*runners.back()), 0.15f);
 }
 
 // Whichever foot is lower is on the ground, unless both are in the air, and it should stay where it is put

@@ -340,6 +340,38 @@ TEST_F(ZombieTest, StrikingSkillsHurtWhatIsNearAndLeaveADeadCasterLying) {
   }
 }
 
+// Each of the squad stands on a pale rim, and so does the giant that Grow makes of one, as wide for its size
+// while it swells, stomps and shrinks back. The leader's mark, which would sit on the giant's face, waits for
+// the body to come back.
+TEST_F(ZombieTest, TheGiantKeepsTheSquadsRimForItsSizeAndTheMarkOffItsFace) {
+  Stage(Hulk);
+  const auto rimForSize = [](Skeleton& figure) {
+    const float height = Length(figure.node->WorldTransform().y) * Length(figure.BonePlace("root").y);
+    return figure.RimWidth().y / height;
+  };
+  Skeleton& body = *Leader().node->Find("MainSkeleton")->Get<Skeleton>();
+  Skeleton& giant = *Leader().node->Find("hulkSkeleton")->Get<Skeleton>();
+  const Node& mark = *Leader().node->Find("nameDisplay/leaderMark");
+  const float bodyRim = rimForSize(body);
+  ASSERT_GT(bodyRim, 0);
+  EXPECT_EQ(giant.outlineColor, body.outlineColor);
+  ASSERT_TRUE(mark.IsActiveInTree());
+
+  driver->Press(Key::R);
+  driver->StepUntil([&] { return giant.node->IsActiveInTree(); }, 1);
+  float least = 10, most = 0;
+  for (int frame = 0; frame < 150 && giant.node->IsActiveInTree(); ++frame) {
+    const float height = Length(giant.BonePlace("root").y);
+    least = std::min(least, height), most = std::max(most, height);
+    EXPECT_NEAR(rimForSize(giant), bodyRim, bodyRim / 100) << "frame " << frame;
+    EXPECT_FALSE(mark.IsActiveInTree()) << "frame " << frame;
+    driver->Frame();
+  }
+  EXPECT_GT(most, 1.3f * least);  // It did grow.
+  EXPECT_FALSE(giant.node->IsActiveInTree());
+  EXPECT_TRUE(mark.IsActiveInTree());
+}
+
 TEST_F(ZombieTest, AFallenGunnersShadowStaysUnderItsBody) {
   for (const float side : {1.f, -1.f}) {
     SCOPED_TRACE(side);

@@ -281,8 +281,12 @@ void CharacterZombieBase::AddForceWithDirection(float force) {
                             force);
 }
 
+// The giant stands twice as tall as the body, so the leader's mark would sit on its face: it is put away
+// until the body is back, and the giant plainly marks the leader meanwhile.
 Routine CharacterZombieBase::ActiveHulkShockware() {
   mainSkeleton->node->SetActive(false);
+  markPutAway = markPutAway || leaderMark->IsActive();
+  leaderMark->SetActive(false);
   hulkSkeleton->node->SetScale({Facing() * kGiantScale, kGiantScale});
   hulkSkeleton->node->SetActive(true);
   co_await hulkSkeleton->Play(CharacterState::HulkMode6);
@@ -292,6 +296,7 @@ Routine CharacterZombieBase::ActiveHulkShockware() {
 void CharacterZombieBase::DisableHulkShockware() {
   hulkSkeleton->node->SetActive(false);
   mainSkeleton->node->SetActive(true);
+  if (std::exchange(markPutAway, false)) leaderMark->SetActive(true);
 }
 
 Vec2 CharacterZombieBase::GetPosSpawnShockwareHulk() const {

@@ -115,6 +115,7 @@ class CharacterZombieBase : public Combatant {
   Ref<Node> shadowFakeSpriteRender;
   Ref<Node> nameDisplay;  // All that marks it as one of the living.
   Ref<Node> leaderMark;
+  bool markPutAway = false;  // While the giant stands in for the body.
   Ref<Node> helpCall;
   Ref<Node> posSpawnShockwareHulk;
   LayerMask characterLayerMask;
