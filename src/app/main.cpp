@@ -22,8 +22,7 @@ std::unique_ptr<Game> Load(const GameSetup& setup, const std::string& scene) {
   return game->Open(scene) ? std::move(game) : nullptr;
 }
 
-int Play(const Options& options) {
-  platform::Window window({.title = "Playground Nine", .size = options.size});
+int PlayIn(platform::Window& window, const Options& options, bool& hasStarted) {
   platform::Rumble rumble;
   platform::DesktopLinks links;
   const std::string dataFolder =
@@ -43,8 +42,24 @@ int Play(const Options& options) {
     window.SetIcon(icon->LoadImage(false));
   }
   Audio().SetDevice(platform::OpenSoundDevice());
+  hasStarted = true;
   RunFrames(*game, window, gpu);
   return EXIT_SUCCESS;
+}
+
+// Started from the desktop, the game has no terminal to say why it cannot go on, so it says so over its
+// window.
+int Play(const Options& options) {
+  platform::Window window({.title = "Playground Nine", .size = options.size});
+  bool hasStarted = false;
+  try {
+    return PlayIn(window, options, hasStarted);
+  } catch (const std::exception& error) {
+    LogError("{}", error.what());
+    window.ShowError(hasStarted ? "Playground Nine has stopped" : "Playground Nine cannot start",
+                     error.what());
+    return EXIT_FAILURE;
+  }
 }
 
 }  // namespace
