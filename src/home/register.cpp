@@ -19,6 +19,7 @@
 #include "home/skins/skin_item_home.h"
 #include "home/skins/skin_shop_popup.h"
 #include "home/skins/start_content.h"
+#include "home/spin/free_spin.h"
 #include "home/spin/spin_manager.h"
 
 namespace nine {
@@ -44,7 +45,7 @@ void RegisterHome(Registry& registry) {
   registry.Add<SkinItemHome>();
   registry.Add<SkinShopPopup>();
   registry.Add<StartContent>();
-  registry.Add<ItemSpin, SpinManager>();
+  registry.Add<FreeSpinBadge, ItemSpin, SpinManager>();
   registry.Add<DailyRewardDay, PopDailyRewardManager>();
   registry.Add<DecorPopup, DecorShopPopup, ItemDecorUI, LoadDecorItem, PlayerMoveInDecor>();
   registry.Add<MoreGameFullManager, MoregameItemUi, MoregameManager, UpdateGames>();

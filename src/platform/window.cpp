@@ -94,6 +94,12 @@ void Window::SetIcon(Image icon) {
   SDL_FreeSurface(surface);
 }
 
+void Window::ShowError(const std::string& title, const std::string& text) const {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (offscreen || driver == "offscreen" || driver == "dummy") return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window);
+}
+
 Size Window::PixelSize() const {
   Size pixels;
   SDL_GetWindowSizeInPixels(window, &pixels.x, &pixels.y);

@@ -37,6 +37,9 @@ class Window {
   int RefreshRate() const;
   Size PixelSize() const;
   void SetIcon(Image icon);
+  // Tells the player, in a box of its own over the window, why the game stops, and waits until it is closed.
+  // Nothing on a driver that shows nothing, where there would be nobody to close it.
+  void ShowError(const std::string& title, const std::string& text) const;
 
   // Everything that has happened since the last call, oldest first.
   std::vector<Event> PollEvents();

@@ -130,6 +130,33 @@ TEST(LuckyWheel, TheFreeSpinReturnsAfterItsHoursAndNotBefore) {
   EXPECT_TRUE(run.Shows("Ready"));
 }
 
+// The badge on the hub's button that opens the wheel.
+bool HasBadge() {
+  const Ref<BaseUIMenu> hub = CanvasManager::IsSpecificUIShown(GlobalUIInfo::SelectModePopup);
+  return hub && hub->node->FindBelow("spinButton")->Find("Badge")->IsActiveInTree();
+}
+
+TEST(LuckyWheel, ItsButtonOnTheHubWearsABadgeWhileTheSpinIsFree) {
+  const platform::TemporaryFolder folder;
+  playtest::Setup setup{.dataFolder = folder.Path()};
+  {
+    WheelGame run(setup);
+    EXPECT_TRUE(HasBadge());
+    run.Open();
+    run.SpinFree();
+    run.game.TapWhenReady("nothankButton");
+    run.Tap("closeButton");
+    EXPECT_FALSE(HasBadge());
+    setup.date = WorldTimeAPI::Instance().GetCurrentDateTime().PlusSeconds(4 * 3600 - 30);
+  }
+  WheelGame run(setup);
+  EXPECT_FALSE(HasBadge());
+  run.game.Step(31);  // The hub stays open meanwhile.
+  EXPECT_TRUE(HasBadge());
+  run.Open();
+  EXPECT_TRUE(FindButton("btnSpin"));
+}
+
 TEST(LuckyWheel, WithoutWebTimeTheDeviceClockKeepsTheWait) {
   const platform::TemporaryFolder folder;
   platform::FileSystem().Replace(folder.Path() + "/services.json",

@@ -11,6 +11,7 @@
 #include "framework/ui/toast_mgr.h"
 #include "framework/utils/string_format.h"
 #include "framework/utils/utils.h"
+#include "home/spin/free_spin.h"
 
 namespace nine {
 namespace {
@@ -29,12 +30,8 @@ constexpr char kReady[] = "Ready";
 constexpr char kNoInternet[] = "No Internet";
 
 const SpinConfig& Config() { return RemoteConfigHolder::Instance().spinConfig; }
-int64_t SecondsBetweenFreeSpins() { return int64_t(Config().timeResetSpin) * 3600; }
 // By the device's clock for as long as the time service has not answered.
 DateTime Now() { return WorldTimeAPI::Instance().GetCurrentDateTime(); }
-
-// A stored text that does not parse counts as never.
-std::optional<DateTime> LastFreeSpin() { return StringFormat::StringToDateTime(GameData::I().TimeSpin()); }
 
 float SmootherStep(float x) { return x * x * x * (x * (6 * x - 15) + 10); }
 
@@ -106,8 +103,7 @@ void SpinManager::OnFocus(bool focused) {
 // --- The wait for the free spin
 
 void SpinManager::CheckTimeSpin() {
-  const std::optional<DateTime> last = LastFreeSpin();
-  timeRemaining = last ? SecondsBetweenFreeSpins() - (Now().seconds - last->seconds) : 0;
+  timeRemaining = SecondsUntilFreeSpin();
   // A clock that was wrong at the last spin costs one wait at most.
   if (timeRemaining > SecondsBetweenFreeSpins()) RestartTimeSpin();
   StartCountdown();
