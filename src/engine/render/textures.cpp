@@ -328,6 +328,7 @@ const Patch* Textures::Of(Sprite sprite, float magnification, bool silhouette, b
   if (loading == Loading::Spread && !firstFrame &&
       (BytesOf(picture) >= kUnpackedBeside || !unpacking.empty()) && MustLoad(*sizes, wanted, faint)) {
     unpacking.push_back(std::make_unique<Unpacking>(picture, Pool()));
+    ++unpackedCount;
     return &kStandIn;
   }
   return Choose(*sizes, wanted, faint, [&] { return Load(picture); });
@@ -416,6 +417,7 @@ void Textures::Unpack(const Wanted& wanted, Image& scratch, Unpacked& out) {
 }
 
 Patch Textures::Load(const Wanted& wanted) {
+  ++unpackedCount;
   Unpack(wanted, unpacked, ready);
   return Place(ready);
 }
@@ -446,6 +448,7 @@ void Textures::TakeUnpacked() {
 void Textures::LoadListed(const std::function<void()>& meanwhile) {
   listing = false;
   std::vector<Wanted> wanted = std::exchange(listed, {});
+  unpackedCount += int(wanted.size());
   // Unpacking is nearly all the work, and each picture's is its own, so the cores share it, while this thread
   // puts each picture on its page as soon as it is ready. The largest go first: they take longest, and pack
   // better. Only so much is unpacked ahead of the pages, besides what each thread unpacks into.

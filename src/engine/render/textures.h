@@ -88,6 +88,9 @@ class Textures {
   // Only between frames.
   void Release();
 
+  // Pictures of sprites unpacked so far, at any size.
+  int PicturesUnpacked() const { return unpackedCount; }
+
  private:
   struct Page;
   struct Room {
@@ -153,6 +156,7 @@ class Textures {
   bool askedForRoom = false;  // Since Release.
   bool listing = false;
   std::vector<Wanted> listed;
+  int unpackedCount = 0;
   std::unique_ptr<Unpackers> unpackers;  // Made when first needed, and kept.
   std::vector<std::unique_ptr<Unpacking>> unpacking;
   std::unique_ptr<Lettering> lettering;              // Made when first needed.
