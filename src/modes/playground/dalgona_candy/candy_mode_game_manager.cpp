@@ -61,6 +61,8 @@ void CandyModeGameManager::OnStart() {
   });
   Countdown()->timeUp.Connect(this, &CandyModeGameManager::EndCountdown);
   OpenMenu(GlobalUIInfo::CandyMenu);
+  // The sweet is made in the middle of play, so its files are read now, behind the curtain.
+  for (const CandyObject& sweet : listCandyObject) Preload(sweet.candyObject);
 }
 
 void CandyModeGameManager::PlayGame() {
