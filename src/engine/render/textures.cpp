@@ -43,8 +43,9 @@ constexpr float kLargestGlyph = 320;  // Pixels to the em.
 
 constexpr std::chrono::microseconds kLoadingTime(1500);
 constexpr size_t kMostUnpackers = 8;
-// Bytes. Each is held two or three times over as it is unpacked, padded and placed, and this is most of the
-// peak in memory at a change of scene. A scene loads no sooner with more.
+// Bytes, as stored. Each is held two or three times over as it is unpacked, padded and placed, and this is
+// most of the peak in memory at a change of scene. A scene loads no sooner with more. In play it bounds what
+// is unpacked beside a frame.
 constexpr int64_t kMostUnpackedAhead = 8 << 20;
 // In play, a picture this large is unpacked beside the frame: a tenth of a millisecond or more.
 constexpr int64_t kUnpackedBeside = 128 << 10;  // Bytes, as stored.
@@ -324,10 +325,14 @@ const Patch* Textures::Of(Sprite sprite, float magnification, bool silhouette, b
   }
   const auto isThis = [&](const auto& other) { return other->wanted.size == picture.size; };
   if (std::ranges::any_of(unpacking, isThis)) return &kStandIn;
-  // Once one picture is unpacked beside the frame, the frame is drawn again anyway, so the rest go there too.
-  if (loading == Loading::Spread && !firstFrame &&
-      (BytesOf(picture) >= kUnpackedBeside || !unpacking.empty()) && MustLoad(*sizes, wanted, faint)) {
+  // Once one picture is unpacked beside the frame, the frame is drawn again anyway, so the rest go there too,
+  // as long as what is held there stays within bounds.
+  const int64_t bytes = BytesOf(picture);
+  if (loading == Loading::Spread && !firstFrame && (bytes >= kUnpackedBeside || !unpacking.empty()) &&
+      (unpacking.empty() || unpackingBytes + bytes <= kMostUnpackedAhead) &&
+      MustLoad(*sizes, wanted, faint)) {
     unpacking.push_back(std::make_unique<Unpacking>(picture, Pool()));
+    unpackingBytes += bytes;
     ++unpackedCount;
     return &kStandIn;
   }
@@ -379,6 +384,7 @@ bool Textures::HasMainPage() const { return !pages.empty() && pages[0]->size == 
 
 void Textures::Release() {
   unpacking.clear();  // Waits for them, and throws them away.
+  unpackingBytes = 0;
   if (!lettered.empty()) lettering->TakeAll();
   lettered.clear();
   // Behind the curtain, so that its typeface is open by the time that play begins.
@@ -437,6 +443,7 @@ void Textures::TakeUnpacked() {
     lettered.clear();
     timeLeft -= Clock::now() - start;
   }
+  unpackingBytes = 0;
   for (const std::unique_ptr<Unpacking>& done : std::exchange(unpacking, {})) {
     done->done.Wait();
     const Clock::time_point start = Clock::now();

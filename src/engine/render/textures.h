@@ -159,6 +159,7 @@ class Textures {
   int unpackedCount = 0;
   std::unique_ptr<Unpackers> unpackers;  // Made when first needed, and kept.
   std::vector<std::unique_ptr<Unpacking>> unpacking;
+  int64_t unpackingBytes = 0;                        // Of those, as stored.
   std::unique_ptr<Lettering> lettering;              // Made when first needed.
   std::vector<std::optional<GlyphPatch>*> lettered;  // Being drawn there.
   // Used again for each picture: touching fresh memory takes longer than unpacking into it.
