@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_rules.h"
 #include "engine/render/explodable.h"
+#include "engine/render/foresight.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rope/sprite_laser.h"
@@ -39,7 +40,7 @@ void RegisterEngine(Registry& registry) {
   registry.Add<Skeleton, SkeletonGhost, BoneFollower>();
   // Sound.
   registry.Add<AudioSource>();
-  registry.Add<Explodable, LineRenderer, ParticleEmitter, SpriteRenderer, WorldText>();
+  registry.Add<Explodable, Foresight, LineRenderer, ParticleEmitter, SpriteRenderer, WorldText>();
   registry.Add<Animator, Motion>();
   registry.Add<SpriteLaser, WrappingRope>();
   registry.Add<NavArea, PathFollower>();

@@ -463,6 +463,31 @@ TEST_F(Drawing, WhatIsMadeBesideAFrameInPlayStillShowsInThatFrame) {
   EXPECT_TRUE(std::ranges::equal(inPlay.pixels, picture.pixels, alike));
 }
 
+// A sprite that is foreseen where it will be shown is loaded with the scene's first frame, at that size, and
+// the frame that first shows it has nothing to load; one shown at another size still loads.
+TEST_F(Drawing, WhatIsForeseenIsLoadedWithTheFirstFrameAtTheSizeItIsShown) {
+  Make(R"({"position": [3, 1], "scale": 0.3,
+           "components": {"Foresight": {"sprites": ["fixtures/shapes/red", "fixtures/shapes/disc"]}}})");
+  Graphics spread(gpu, Loading::Spread);
+  spread.StartAfresh();
+  Step();
+  spread.Draw();
+  const int ahead = spread.PicturesUnpacked();
+  EXPECT_EQ(ahead, 2);
+
+  for (const char* shape : {"red", "disc"}) Put(shape, {-3, 1}).node->SetScale(0.3f);
+  Step();
+  spread.Draw();
+  EXPECT_EQ(spread.PicturesUnpacked(), ahead);
+  picture = spread.Capture();
+  EXPECT_THAT(At(-3, 1), Shows(kWhite));
+
+  Put("red", {5, -3}).node->SetScale(0.1f);
+  Step();
+  spread.Draw();
+  EXPECT_EQ(spread.PicturesUnpacked(), ahead + 1);
+}
+
 TEST_F(Drawing, TheEnterTransitionOpensFromTheMiddle) {
   camera.PlayEnterTransition(1);
   Step(0.4f);

@@ -1,6 +1,9 @@
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "engine/scene/pool.h"
+#include "platform/folders.h"
 #include "support/world_test.h"
 
 namespace nine {
@@ -107,6 +110,30 @@ TEST_F(Scenes, OverridesMergeFieldByFieldAndPathsBelongToTheFileTheyAreWrittenIn
   EXPECT_EQ(b->target.Get(), &top.Child(0));
   EXPECT_EQ(b->peer->node->name, "peer");
   EXPECT_EQ(top.Find("B/Hand")->Position(), Vec2(1, 2));
+}
+
+// What a prefab is made of, and the prefabs that its fields name, are read as it is preloaded: copies can be
+// made after the files are gone. What it does not name is not read.
+TEST_F(Scenes, APreloadedPrefabNeedsNoFileToBeCopiedNorDoThoseThatItNames) {
+  const platform::TemporaryFolder folder;
+  std::filesystem::create_directory(folder.PathOf("prefabs"));
+  const std::map<std::string, std::string> files{
+      {"whole", R"({"prefab": "part", "components": {"Probe": {"spawn": "spawned"}},
+                    "children": [{"name": "Label", "components": {"Probe": {"mood": "calm"}}}]})"},
+      {"part", R"({"children": [{"name": "Inner", "prefab": "inner"}]})"},
+      {"inner", R"({"components": {"Probe": {"speed": 3}}})"},
+      {"spawned", R"({"name": "Spawned"})"},
+      {"unnamed", "{}"}};
+  for (const auto& [name, text] : files) std::ofstream(folder.PathOf("prefabs/" + name + ".json")) << text;
+  Assets().AddFolder(folder.Path());
+
+  Preload(Prefab("whole"));
+  for (const auto& [name, text] : files) std::filesystem::remove(folder.PathOf("prefabs/" + name + ".json"));
+  Node& copy = Instantiate(Prefab("whole"));
+  Step();
+  EXPECT_EQ(copy.Find("Inner")->Get<Probe>()->speed, 3);
+  EXPECT_TRUE(world.Scene().Find("Spawned"));
+  EXPECT_THROW(Instantiate(Prefab("unnamed")), DataError);
 }
 
 struct Watcher final : Component {

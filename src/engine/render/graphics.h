@@ -27,6 +27,9 @@ class Graphics final : public Object {
   // How many times over the recorded triangles cover the window: what software OpenGL pays for.
   float Overdraw() const { return painter.Overdraw(); }
 
+  // Pictures of sprites unpacked since it was made, at any size.
+  int PicturesUnpacked() const { return textures.PicturesUnpacked(); }
+
   // What Draw drew. Call it before Present.
   platform::Image Capture() { return gpu.ReadPixels(); }
   // On a real window, waits for the display.

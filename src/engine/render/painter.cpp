@@ -88,6 +88,13 @@ void Painter::DrawStretched(Sprite sprite, const Rect& area, const Transform& pl
          [&](const Patch& patch, Pixel color) { AddPicture(patch, area, kWhole, toWindow, color); });
 }
 
+void Painter::Foresee(Sprite sprite, const Transform& place) {
+  if (!sprite || !textures.IsListing()) return;
+  const Transform toWindow = view * place;
+  Layers(sprite, Magnification(toWindow, sprite.Bounds().Extent() / sprite.Frame().Extent()), {},
+         [](const Patch&, Pixel) {});
+}
+
 void Painter::DrawSliced(Sprite sprite, const Rect& area, const Transform& place, const Paint& paint,
                          float scale) {
   DrawPart(sprite, area, kWhole, place, paint, scale);

@@ -64,6 +64,9 @@ class Painter {
                 const Transform& place, const Paint& paint = {});
   // Plain colour.
   void Fill(const Rect& area, const Transform& place, const Paint& paint);
+  // Draws nothing, but in a frame that lists what it lacks (a scene's first), the sprite is listed as Draw
+  // would list it at its own size, so that it is loaded with the rest.
+  void Foresee(Sprite sprite, const Transform& place);
   // One letter, with the pen on the origin. The local space is ems, and so is `outline`; see Font::Draw.
   void DrawGlyph(char32_t letter, float outline, const Transform& place, const Paint& paint);
 

@@ -43,8 +43,9 @@ constexpr float kLargestGlyph = 320;  // Pixels to the em.
 
 constexpr std::chrono::microseconds kLoadingTime(1500);
 constexpr size_t kMostUnpackers = 8;
-// Bytes. Each is held two or three times over as it is unpacked, padded and placed, and this is most of the
-// peak in memory at a change of scene. A scene loads no sooner with more.
+// Bytes, as stored. Each is held two or three times over as it is unpacked, padded and placed, and this is
+// most of the peak in memory at a change of scene. A scene loads no sooner with more. In play it bounds what
+// is unpacked beside a frame.
 constexpr int64_t kMostUnpackedAhead = 8 << 20;
 // In play, a picture this large is unpacked beside the frame: a tenth of a millisecond or more.
 constexpr int64_t kUnpackedBeside = 128 << 10;  // Bytes, as stored.
@@ -102,22 +103,101 @@ struct Textures::Page {
   std::array<stbrp_node, kPageWidth> skyline;
 };
 
+// Threads that unpack pictures, started once and kept: a thread started in the middle of play is felt, and
+// so is its fresh stack. Jobs run in the order they came.
+struct Textures::Unpackers {
+  Unpackers() {
+    const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostUnpackers);
+    for (size_t i = 0; i < count; ++i) workers.emplace_back([this] { RunJobs(); });
+  }
+  ~Unpackers() {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+      changed.notify_all();
+    }
+    for (std::thread& worker : workers) worker.join();
+  }
+
+  size_t Count() const { return workers.size(); }
+
+  // `job` may not throw.
+  void Run(std::function<void()> job) {
+    const std::lock_guard lock(mutex);
+    jobs.push_back(std::move(job));
+    changed.notify_one();
+  }
+
+ private:
+  void RunJobs() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [this] { return stopping || !jobs.empty(); });
+      if (stopping) return;
+      const std::function<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::function<void()>> jobs;
+  bool stopping = false;
+  std::vector<std::thread> workers;  // Last, so that all they touch exists when they start.
+};
+
+// Jobs handed to the unpackers, waited for as they are taken or forgotten.
+class Textures::Handed {
+ public:
+  Handed() = default;
+  Handed(const Handed&) = delete;
+  Handed& operator=(const Handed&) = delete;
+  ~Handed() { Wait(); }
+
+  void Run(Unpackers& unpackers, std::function<void()> job) {
+    {
+      const std::lock_guard lock(mutex);
+      ++running;
+    }
+    unpackers.Run([this, job = std::move(job)] {
+      job();
+      const std::lock_guard lock(mutex);
+      --running;
+      changed.notify_all();
+    });
+  }
+
+  void Wait() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return running == 0; });
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable changed;
+  int running = 0;
+};
+
 // A picture being unpacked beside the frame.
 struct Textures::Unpacking {
-  explicit Unpacking(const Wanted& wanted)
-      : wanted(wanted), worker([this] {
-          try {
-            Image scratch;
-            Unpack(this->wanted, scratch, picture);
-          } catch (const std::exception& error) {
-            LogError("Cannot unpack {}: {}", this->wanted.data->name, error.what());
-            picture = {.padded = Image({3, 3}), .texels = {1, 1}};  // Clear, and a texel wide.
-          }
-        }) {}
+  Unpacking(const Wanted& wanted, Unpackers& unpackers) : wanted(wanted) {
+    done.Run(unpackers, [this] {
+      try {
+        Image scratch;
+        Unpack(this->wanted, scratch, picture);
+      } catch (const std::exception& error) {
+        LogError("Cannot unpack {}: {}", this->wanted.data->name, error.what());
+        picture = {.padded = Image({3, 3}), .texels = {1, 1}};  // Clear, and a texel wide.
+      }
+    });
+  }
 
   Wanted wanted;
   Unpacked picture;
-  std::jthread worker;  // Last, so that all it touches exists when it starts.
+  Handed done;  // Last, so that it is waited for before the rest goes.
 };
 
 // Draws letters on a thread of its own, with a copy of the typeface of its own, as they are asked for. The
@@ -245,9 +325,15 @@ const Patch* Textures::Of(Sprite sprite, float magnification, bool silhouette, b
   }
   const auto isThis = [&](const auto& other) { return other->wanted.size == picture.size; };
   if (std::ranges::any_of(unpacking, isThis)) return &kStandIn;
-  if (loading == Loading::Spread && !firstFrame && unpacking.size() < kMostUnpackers &&
-      BytesOf(picture) >= kUnpackedBeside && MustLoad(*sizes, wanted, faint)) {
-    unpacking.push_back(std::make_unique<Unpacking>(picture));
+  // Once one picture is unpacked beside the frame, the frame is drawn again anyway, so the rest go there too,
+  // as long as what is held there stays within bounds.
+  const int64_t bytes = BytesOf(picture);
+  if (loading == Loading::Spread && !firstFrame && (bytes >= kUnpackedBeside || !unpacking.empty()) &&
+      (unpacking.empty() || unpackingBytes + bytes <= kMostUnpackedAhead) &&
+      MustLoad(*sizes, wanted, faint)) {
+    unpacking.push_back(std::make_unique<Unpacking>(picture, Pool()));
+    unpackingBytes += bytes;
+    ++unpackedCount;
     return &kStandIn;
   }
   return Choose(*sizes, wanted, faint, [&] { return Load(picture); });
@@ -289,10 +375,16 @@ const LayerRoom& Textures::Layers(bool onPage) {
   return layers;
 }
 
+Textures::Unpackers& Textures::Pool() {
+  if (!unpackers) unpackers = std::make_unique<Unpackers>();
+  return *unpackers;
+}
+
 bool Textures::HasMainPage() const { return !pages.empty() && pages[0]->size == kMainPage; }
 
 void Textures::Release() {
   unpacking.clear();  // Waits for them, and throws them away.
+  unpackingBytes = 0;
   if (!lettered.empty()) lettering->TakeAll();
   lettered.clear();
   // Behind the curtain, so that its typeface is open by the time that play begins.
@@ -331,6 +423,7 @@ void Textures::Unpack(const Wanted& wanted, Image& scratch, Unpacked& out) {
 }
 
 Patch Textures::Load(const Wanted& wanted) {
+  ++unpackedCount;
   Unpack(wanted, unpacked, ready);
   return Place(ready);
 }
@@ -350,8 +443,9 @@ void Textures::TakeUnpacked() {
     lettered.clear();
     timeLeft -= Clock::now() - start;
   }
+  unpackingBytes = 0;
   for (const std::unique_ptr<Unpacking>& done : std::exchange(unpacking, {})) {
-    done->worker.join();
+    done->done.Wait();
     const Clock::time_point start = Clock::now();
     *done->wanted.size = Place(done->picture);
     timeLeft -= Clock::now() - start;
@@ -361,6 +455,7 @@ void Textures::TakeUnpacked() {
 void Textures::LoadListed(const std::function<void()>& meanwhile) {
   listing = false;
   std::vector<Wanted> wanted = std::exchange(listed, {});
+  unpackedCount += int(wanted.size());
   // Unpacking is nearly all the work, and each picture's is its own, so the cores share it, while this thread
   // puts each picture on its page as soon as it is ready. The largest go first: they take longest, and pack
   // better. Only so much is unpacked ahead of the pages, besides what each thread unpacks into.
@@ -397,8 +492,8 @@ void Textures::LoadListed(const std::function<void()>& meanwhile) {
     }
   };
 
-  std::vector<std::jthread> unpackers;
-  // However this ends, the unpackers are told to stop before they are joined.
+  Handed unpackers;
+  // However this ends, the unpackers are told to stop before they are waited for.
   const struct StopFirst {
     std::mutex& mutex;
     std::condition_variable& changed;
@@ -410,8 +505,8 @@ void Textures::LoadListed(const std::function<void()>& meanwhile) {
       changed.notify_all();
     }
   } stopFirst{mutex, changed, next, wanted.size()};
-  const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostUnpackers);
-  for (size_t i = 0; i < std::min(count, wanted.size()); ++i) unpackers.emplace_back(unpack);
+  Unpackers& pool = Pool();
+  for (size_t i = 0; i < std::min(pool.Count(), wanted.size()); ++i) unpackers.Run(pool, unpack);
   if (meanwhile) meanwhile();
   for (size_t i = 0; i < wanted.size(); ++i) {
     std::unique_lock lock(mutex);

@@ -67,6 +67,7 @@ class Textures {
   // sprites it has not got, and LoadListed then unpacks them all at once, on every core. `meanwhile` is done
   // on this thread while they start.
   void BeginListing() { listing = true; }
+  bool IsListing() const { return listing; }
   void LoadListed(const std::function<void()>& meanwhile = {});
 
   // In the middle of play, a large picture that a frame must load is unpacked on another thread while this
@@ -86,6 +87,9 @@ class Textures {
 
   // Only between frames.
   void Release();
+
+  // Pictures of sprites unpacked so far, at any size.
+  int PicturesUnpacked() const { return unpackedCount; }
 
  private:
   struct Page;
@@ -115,6 +119,8 @@ class Textures {
     int halvings;
     std::optional<Patch>* size;
   };
+  struct Unpackers;
+  class Handed;
   struct Unpacking;
   struct Lettering;
 
@@ -134,6 +140,7 @@ class Textures {
   Patch Put(const platform::Image& padded, bool soft, bool opaque);
   Room FindRoom(Size size);
   bool HasMainPage() const;
+  Unpackers& Pool();
 
   platform::Gpu& gpu;
   Loading loading;
@@ -149,7 +156,10 @@ class Textures {
   bool askedForRoom = false;  // Since Release.
   bool listing = false;
   std::vector<Wanted> listed;
+  int unpackedCount = 0;
+  std::unique_ptr<Unpackers> unpackers;  // Made when first needed, and kept.
   std::vector<std::unique_ptr<Unpacking>> unpacking;
+  int64_t unpackingBytes = 0;                        // Of those, as stored.
   std::unique_ptr<Lettering> lettering;              // Made when first needed.
   std::vector<std::optional<GlyphPatch>*> lettered;  // Being drawn there.
   // Used again for each picture: touching fresh memory takes longer than unpacking into it.

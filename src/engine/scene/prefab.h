@@ -32,6 +32,10 @@ void Read(const Data& data, Prefab& out);
 Node& Instantiate(const Prefab& prefab, Ref<Node> parent = nullptr,
                   const std::function<void(Node&)>& prepare = {});
 
+// Reads the prefab's file now, and those of every prefab that it names in any field, however deep, so that
+// the first copy made in the middle of play does not wait for them.
+void Preload(const Prefab& prefab);
+
 // The same, at a point of the world.
 Node& InstantiateAt(const Prefab& prefab, Vec2 position, Ref<Node> parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "core/effects/vibration_manager.h"
 #include "core/flow/global_ui_info.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/camera/view.h"
 #include "engine/data/assets.h"
 #include "engine/input/input.h"
@@ -61,6 +62,12 @@ void CandyModeGameManager::OnStart() {
   });
   Countdown()->timeUp.Connect(this, &CandyModeGameManager::EndCountdown);
   OpenMenu(GlobalUIInfo::CandyMenu);
+  // The sweet is made in the middle of play, so its files are read now, behind the curtain, and the sounds
+  // that it and the cut scenes first play are decoded meanwhile.
+  for (const CandyObject& sweet : listCandyObject) Preload(sweet.candyObject);
+  for (const std::string_view sound : {"OpenCandyBox", "CandyScrape", "BreakCake", "SuccessReward",
+                                       "Spiderman_win", "Wrong", "Blood", "Die"})
+    Audio().Prepare(sound);
 }
 
 void CandyModeGameManager::PlayGame() {
